@@ -1,0 +1,104 @@
+// The base of everything attached to a scene object, with the hooks the loop calls.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+class Transform;
+class Container;
+class Collider;
+struct Collision;
+
+/// A behaviour attached to one `SceneObject`. Override only the hooks you use; the scene calls them.
+///
+/// Order (decided here, tested in the core tests):
+/// - When an object becomes active in the hierarchy (added active, instantiated, activated, re-parented
+///   under an active parent), its subtree is walked in depth-first pre-order and each component, in the
+///   order it was added, gets `OnCreated` (once in its life, even if disabled) and then, if enabled,
+///   `OnEnabled`.
+/// - `OnStarted` runs once, before the component's first fixed step or frame update, in the order the
+///   components became enabled.
+/// - Each frame: fixed steps (`OnFixedUpdate`, then physics and its trigger and collision hooks), then
+///   `OnUpdate`, routines, scene systems (tweens), `OnLateUpdate`, end-of-frame routines, then deferred
+///   destruction. Within a pass, components run in the order they became enabled.
+/// - Deactivating an object (or disabling a component) calls `OnDisabled` in pre-order; deactivating also
+///   stops the routines of its components. Disabling a component alone leaves its routines running.
+/// - Destroying runs at the end of the frame: `OnDisabled` for each enabled component of the subtree in
+///   pre-order, then `OnDestroyed` for each one that was created, then disposers, then deletion.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& GetObject() const { return *m_object; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+
+    /// The component's own enabled flag.
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    /// True when enabled and its object is active in the hierarchy (and the enable hook has run).
+    bool IsActiveAndEnabled() const { return m_live; }
+
+    /// Asks for this component to be removed at the end of the frame; harmless to repeat.
+    void Destroy();
+
+    /// Starts a routine owned by this component: its first step runs now. Fails (logged, empty handle)
+    /// when the object is not active in the hierarchy.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Stops every routine this component owns.
+    void StopAllRoutines();
+
+    /// Runs `disposer` when this component is destroyed (after `OnDestroyed`).
+    void AddDisposer(std::function<void()> disposer);
+
+    // Injection, called by a `Container`: first `InjectDependencies` (overrides call the base first, then
+    // resolve their own collaborators), then `OnInjected` (the injection method).
+    virtual void InjectDependencies(Container& container);
+    virtual void OnInjected() {}
+
+    // Hooks called by the scene. Exceptions escaping them are caught, logged with the type name, and
+    // the frame goes on.
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnStarted() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+
+    bool IsCreated() const { return m_created; }
+    bool IsStarted() const { return m_started; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class RoutineScheduler;
+
+    SceneObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_started = false;
+    bool m_live = false;
+    bool m_torn = false;
+    int m_routineCount = 0;
+    size_t m_liveIndex = 0;
+    std::vector<std::function<void()>> m_disposers;
+};
+
+}  // namespace engine

@@ -1,0 +1,354 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/MainThreadQueue.h"
+
+namespace engine {
+namespace {
+
+template <class F>
+void Guarded(Component& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (...) {
+        Scene::ReportHookError(component, hook, std::current_exception());
+    }
+}
+
+void CollectPreOrder(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
+    out.emplace_back(root);
+    for (const auto& child : root.Children()) {
+        CollectPreOrder(*child, out);
+    }
+}
+
+}  // namespace
+
+Scene::Scene() : m_routines(*this) {
+    m_staging.reset(new SceneObject(*this, "<staging>"));
+    m_staging->m_activeSelf = false;
+    m_staging->AddComponent<Transform>();
+}
+
+Scene::~Scene() {
+    m_tearingDown = true;
+    while (!m_roots.empty()) {
+        SceneObject& root = *m_roots.back();
+        TearDown(root);
+        m_roots.pop_back();
+    }
+    TearDown(*m_staging);
+    m_staging.reset();
+    m_routines.StopAll();
+    while (!m_systems.empty()) {
+        m_systems.pop_back();
+    }
+}
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    if (parent && &parent->GetScene() != this) {
+        throw std::logic_error("Cannot create '" + name + "' under an object of another scene");
+    }
+    std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name)));
+    SceneObject& ref = *object;
+    ref.m_parent = parent;
+    ref.m_activeInHierarchy = parent ? parent->m_activeInHierarchy : true;
+    (parent ? parent->m_children : m_roots).push_back(std::move(object));
+    ref.AddComponent<Transform>();
+    return ref;
+}
+
+SceneObject* Scene::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& root : m_roots) {
+        if (root->Name() == head) {
+            return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+void Scene::ReportHookError(const Component& component, const char* hook, std::exception_ptr error) {
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    const std::string objectName = component.m_object ? component.m_object->Name() : std::string("?");
+    WriteLog(LogChannel::Error, "[" + TypeNameOfValue(component).Full + "] Exception in " + hook + " on '" +
+                                    objectName + "': " + what);
+}
+
+void Scene::RefreshSubtree(SceneObject& root) {
+    // First settle every flag of the subtree, then run the hooks, so hooks see a consistent tree.
+    std::vector<Ref<SceneObject>> order;
+    CollectPreOrder(root, order);
+    for (const Ref<SceneObject>& ref : order) {
+        SceneObject& o = *ref;
+        o.m_activeInHierarchy = o.m_activeSelf && (o.m_parent ? o.m_parent->m_activeInHierarchy : true);
+    }
+    for (const Ref<SceneObject>& ref : order) {
+        SceneObject* o = ref.Get();
+        if (!o || o->m_torn) {
+            continue;
+        }
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            RefreshComponent(*o->m_components[i]);
+        }
+    }
+}
+
+void Scene::RefreshComponent(Component& component) {
+    if (component.m_torn || m_tearingDown) {
+        return;
+    }
+    SceneObject& object = *component.m_object;
+    if (object.m_activeInHierarchy && !component.m_created) {
+        component.m_created = true;
+        Ref<Component> alive(component);
+        Guarded(component, "OnCreated", [&] { component.OnCreated(); });
+        if (!alive || component.m_torn) {
+            return;
+        }
+    }
+    const bool wanted = object.m_activeInHierarchy && component.m_enabled;
+    if (wanted && !component.m_live) {
+        MakeLive(component);
+    } else if (!wanted && component.m_live) {
+        MakeDormant(component);
+    }
+}
+
+void Scene::MakeLive(Component& component) {
+    component.m_live = true;
+    component.m_liveIndex = m_live.size();
+    m_live.push_back(&component);
+    ++m_liveCount;
+    if (!component.m_started) {
+        m_pendingStarts.emplace_back(component);
+    }
+    Guarded(component, "OnEnabled", [&] { component.OnEnabled(); });
+}
+
+void Scene::MakeDormant(Component& component) {
+    component.m_live = false;
+    m_live[component.m_liveIndex] = nullptr;
+    --m_liveCount;
+    Guarded(component, "OnDisabled", [&] { component.OnDisabled(); });
+    if (!component.m_object->m_activeInHierarchy || component.m_destroyRequested) {
+        m_routines.StopOwnedBy(component);
+    }
+}
+
+void Scene::RequestDestroy(Object& object) {
+    if (object.m_destroyRequested) {
+        return;
+    }
+    object.m_destroyRequested = true;
+    m_pendingDestroys.emplace_back(&object);
+}
+
+void Scene::FlushStarts() {
+    for (size_t i = 0; i < m_pendingStarts.size(); ++i) {
+        Component* component = m_pendingStarts[i].Get();
+        if (!component || !component->m_live || component->m_started) {
+            continue;
+        }
+        component->m_started = true;
+        Guarded(*component, "OnStarted", [&] { component->OnStarted(); });
+    }
+    m_pendingStarts.clear();
+}
+
+template <class F>
+void Scene::ForEachLive(const char* hook, F&& call) {
+    const size_t count = m_live.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = m_live[i];
+        if (!component || !component->m_started) {
+            continue;
+        }
+        Guarded(*component, hook, [&] { call(*component); });
+    }
+}
+
+void Scene::TearDown(SceneObject& root) {
+    std::vector<Ref<SceneObject>> order;
+    CollectPreOrder(root, order);
+    for (const Ref<SceneObject>& ref : order) {
+        SceneObject* o = ref.Get();
+        if (!o || o->m_torn) {
+            continue;
+        }
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component& c = *o->m_components[i];
+            c.m_destroyRequested = true;
+            if (c.m_live) {
+                MakeDormant(c);
+            }
+        }
+    }
+    for (const Ref<SceneObject>& ref : order) {
+        SceneObject* o = ref.Get();
+        if (!o || o->m_torn) {
+            continue;
+        }
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component& c = *o->m_components[i];
+            if (!c.m_torn) {
+                TearDown(c);
+            }
+        }
+    }
+    for (const Ref<SceneObject>& ref : order) {
+        SceneObject* o = ref.Get();
+        if (!o || o->m_torn) {
+            continue;
+        }
+        o->m_torn = true;
+        o->m_destroyRequested = true;
+        auto disposers = std::move(o->m_disposers);
+        for (auto& dispose : disposers) {
+            dispose();
+        }
+    }
+}
+
+void Scene::TearDown(Component& component) {
+    component.m_destroyRequested = true;
+    if (component.m_live) {
+        MakeDormant(component);
+    }
+    m_routines.StopOwnedBy(component);
+    component.m_torn = true;
+    if (component.m_created) {
+        Guarded(component, "OnDestroyed", [&] { component.OnDestroyed(); });
+    }
+    auto disposers = std::move(component.m_disposers);
+    for (auto& dispose : disposers) {
+        dispose();
+    }
+}
+
+void Scene::FlushDestroys() {
+    while (!m_pendingDestroys.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(m_pendingDestroys);
+        for (const Ref<Object>& ref : batch) {
+            Object* target = ref.Get();
+            if (!target) {
+                continue;
+            }
+            if (auto* object = dynamic_cast<SceneObject*>(target)) {
+                if (object->m_torn) {
+                    continue;
+                }
+                TearDown(*object);
+                auto& siblings = object->m_parent ? object->m_parent->m_children : m_roots;
+                auto it = std::find_if(siblings.begin(), siblings.end(),
+                                       [object](const auto& p) { return p.get() == object; });
+                if (it != siblings.end()) {
+                    siblings.erase(it);
+                }
+            } else if (auto* component = dynamic_cast<Component*>(target)) {
+                if (component->m_torn) {
+                    continue;
+                }
+                TearDown(*component);
+                auto& list = component->m_object->m_components;
+                auto it = std::find_if(list.begin(), list.end(),
+                                       [component](const auto& p) { return p.get() == component; });
+                if (it != list.end()) {
+                    list.erase(it);
+                }
+            }
+        }
+    }
+}
+
+void Scene::CompactLive() {
+    const size_t holes = m_live.size() - m_liveCount;
+    if (holes < 256 || holes * 2 < m_live.size()) {
+        return;
+    }
+    size_t out = 0;
+    for (Component* component : m_live) {
+        if (component) {
+            component->m_liveIndex = out;
+            m_live[out++] = component;
+        }
+    }
+    m_live.resize(out);
+}
+
+void Scene::SetApplicationPaused(bool paused) {
+    ForEachLive("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::Step(double deltaSeconds) {
+    if (deltaSeconds < 0.0) {
+        deltaSeconds = 0.0;
+    }
+    Time& t = m_time;
+    t.m_unscaledDelta = static_cast<float>(deltaSeconds);
+    const double scaled = deltaSeconds * static_cast<double>(t.m_timeScale);
+    t.m_delta = static_cast<float>(scaled);
+    t.m_time += scaled;
+    t.m_unscaledTime += deltaSeconds;
+
+    MainThreadQueue::Shared().Drain();
+    FlushStarts();
+
+    t.m_accumulator += std::min(scaled, MaxFixedTimePerFrame);
+    const double fixed = static_cast<double>(t.m_fixedDelta);
+    while (t.m_accumulator + 1e-9 >= fixed) {
+        t.m_accumulator -= fixed;
+        t.m_fixedTime += fixed;
+        t.m_inFixedStep = true;
+        FlushStarts();
+        ForEachLive("OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
+        for (auto& entry : m_systems) {
+            entry.System->OnFixedStep(*this);
+        }
+        m_routines.RunFixedStepPass();
+        t.m_inFixedStep = false;
+    }
+    if (t.m_accumulator < 0.0) {
+        t.m_accumulator = 0.0;
+    }
+
+    FlushStarts();
+    ForEachLive("OnUpdate", [](Component& c) { c.OnUpdate(); });
+    m_routines.RunFramePass();
+    for (auto& entry : m_systems) {
+        entry.System->OnUpdate(*this);
+    }
+    FlushStarts();
+    ForEachLive("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
+    for (auto& entry : m_systems) {
+        entry.System->OnLateUpdate(*this);
+    }
+    m_routines.RunEndOfFramePass();
+    FlushDestroys();
+    for (auto& entry : m_systems) {
+        entry.System->OnEndOfFrame(*this);
+    }
+    CompactLive();
+    ++t.m_frameCount;
+}
+
+void Scene::Run(int frames, double deltaSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        Step(deltaSeconds);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+// The scene: the object tree, the frame loop and its time.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Time.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+/// Owns the root objects and runs the loop. A test drives it by hand with `Step(dt)`.
+///
+/// One `Step` runs: queued main-thread work; pending starts; each due fixed step (components'
+/// `OnFixedUpdate`, systems' `OnFixedStep`, next-fixed-step routines); pending starts; `OnUpdate`; frame
+/// routines; systems' `OnUpdate`; `OnLateUpdate`; systems' `OnLateUpdate`; end-of-frame routines;
+/// deferred destruction; systems' `OnEndOfFrame`.
+class Scene {
+public:
+    /// At most this much scaled time is turned into fixed steps in one frame; the rest is dropped, so a
+    /// long stall does not cause a burst of physics.
+    static constexpr double MaxFixedTimePerFrame = 1.0 / 3.0;
+
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Creates an object at the end of the roots, or of `parent`'s children.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return m_roots; }
+    /// Finds an object by its path of names from a root ("World/Farm/Barn").
+    SceneObject* Find(std::string_view path) const;
+    /// An inactive holder under which trees are built before they go live (template instantiation).
+    SceneObject& StagingRoot() { return *m_staging; }
+
+    /// Runs one frame of `deltaSeconds` (unscaled).
+    void Step(double deltaSeconds);
+    /// Runs `frames` frames of `deltaSeconds` each.
+    void Run(int frames, double deltaSeconds);
+
+    const Time& GetTime() const { return m_time; }
+    Time& GetTime() { return m_time; }
+    RoutineScheduler& Routines() { return m_routines; }
+
+    /// Tells every enabled component that the application was paused or resumed.
+    void SetApplicationPaused(bool paused);
+
+    /// Adds a system; the scene owns it.
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        m_systems.push_back({std::type_index(typeid(T)), std::move(system)});
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& entry : m_systems) {
+            if (entry.Type == std::type_index(typeid(T))) {
+                return static_cast<T*>(entry.System.get());
+            }
+        }
+        for (const auto& entry : m_systems) {
+            if (auto* t = dynamic_cast<T*>(entry.System.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Logs an exception that escaped a component's hook, with the component's type name.
+    static void ReportHookError(const Component& component, const char* hook, std::exception_ptr error);
+
+    /// Number of components whose enable hook has run and that are not disabled.
+    size_t LiveComponentCount() const { return m_liveCount; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct SystemEntry {
+        std::type_index Type;
+        std::unique_ptr<SceneSystem> System;
+    };
+
+    // Brings the component's live state in line with its flags, running created/enabled/disabled hooks.
+    void RefreshComponent(Component& component);
+    void RefreshSubtree(SceneObject& root);
+    void MakeLive(Component& component);
+    void MakeDormant(Component& component);
+    void RequestDestroy(Object& object);
+    void FlushStarts();
+    void FlushDestroys();
+    void TearDown(SceneObject& object);
+    void TearDown(Component& component);
+    template <class F>
+    void ForEachLive(const char* hook, F&& call);
+    void CompactLive();
+
+    std::vector<std::unique_ptr<SceneObject>> m_roots;
+    std::unique_ptr<SceneObject> m_staging;
+    std::vector<Component*> m_live;  // in the order components became live; null where one left
+    size_t m_liveCount = 0;
+    std::vector<Ref<Component>> m_pendingStarts;
+    std::vector<Ref<Object>> m_pendingDestroys;
+    std::vector<SystemEntry> m_systems;
+    Time m_time;
+    RoutineScheduler m_routines;
+    bool m_tearingDown = false;
+};
+
+}  // namespace engine
