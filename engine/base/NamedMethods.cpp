@@ -35,7 +35,8 @@ void NamedMethods::Register(std::string typeName, std::string methodName, Method
         throw std::logic_error("NamedMethods: empty callable for " + typeName + "." + methodName);
     }
     std::string name = typeName + "." + methodName;
-    const auto [entry, inserted] = m_methods.try_emplace({std::move(typeName), std::move(methodName)}, std::move(method));
+    const auto [entry, inserted] =
+        m_methods.try_emplace({std::move(typeName), std::move(methodName)}, std::move(method));
     (void)entry;
     if (!inserted) {
         throw std::logic_error("NamedMethods: " + name + " is registered twice");
@@ -82,8 +83,8 @@ int NamedMethods::ParseInt(const std::string& text) {
     int value = 0;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    // from_chars takes no leading '+'; authored numbers sometimes carry one.
-    if (begin != end && *begin == '+') {
+    // from_chars takes no leading '+'; authored numbers sometimes carry one (but never "+-").
+    if (end - begin > 1 && *begin == '+' && begin[1] != '-') {
         ++begin;
     }
     const auto result = std::from_chars(begin, end, value);
@@ -97,7 +98,7 @@ float NamedMethods::ParseFloat(const std::string& text) {
     float value = 0.0f;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    if (begin != end && *begin == '+') {
+    if (end - begin > 1 && *begin == '+' && begin[1] != '-') {
         ++begin;
     }
     const auto result = std::from_chars(begin, end, value, std::chars_format::general);

@@ -35,9 +35,10 @@ public:
     }
     OrderedMap(const OrderedMap& other) : m_entries(other.m_entries) { Reindex(); }
     OrderedMap& operator=(const OrderedMap& other) {
+        // Copy, then move in: list assignment would assign entries in place, and their keys are const.
         if (this != &other) {
-            m_entries = other.m_entries;
-            Reindex();
+            OrderedMap copy(other);
+            *this = std::move(copy);
         }
         return *this;
     }
