@@ -180,8 +180,12 @@ TEST(CompositeFormatTest, CustomFormatPlaceholdersSeparatorsAndSections) {
         {"{0:0;(0)}", {5}, "5"},
         {"{0:0;(0)}", {-5}, "(5)"},
         {"{0:0;(0);zero}", {0}, "zero"},
-        // A value that only rounds to zero takes the zero section.
+        // A value that only rounds to zero takes the zero section; without one a float keeps its sign.
         {"{0:0.0;-0.0;zero}", {0.04}, "zero"},
+        {"{0:0.0;-0.0;zero}", {-0.04}, "zero"},
+        {"{0:0.0}", {-0.04}, "-0.0"},
+        {"{0:0}", {-0.4f}, "-0"},
+        {"{0:F1}", {-0.04}, "-0.0"},
     });
 }
 
