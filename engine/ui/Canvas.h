@@ -1,0 +1,97 @@
+// The root of a UI tree: scaling from a reference resolution, the layout pass, the draw list and hits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+class Graphic;
+class Scene;
+
+/// A graphic under a point, with the point in canvas units.
+struct UiRaycastHit {
+    Graphic* HitGraphic = nullptr;
+    glm::vec2 CanvasPosition{0.0f};
+};
+
+/// A screen canvas. Its object's transform must be a `RectTransform` (use `Create`). The canvas sizes its
+/// root rect to `CanvasSize()`, scaled from the screen by the reference resolution, and places it so that
+/// canvas units run from (0, 0) at the lower-left corner of the screen to `CanvasSize()` at the upper-right.
+///
+/// Draw order is tree order: an object's graphics (in component order) before its children, children in
+/// sibling order. Hits go to the last-drawn (topmost) graphic under the point that is a raycast target,
+/// inside every mask above it and not under a canvas group that lets raycasts through.
+///
+/// A canvas should not contain another canvas; one that does draws it as part of itself.
+class Canvas : public Component {
+public:
+    /// Creates a root object with a rect transform and a canvas.
+    static Canvas& Create(Scene& scene, std::string name);
+    /// The canvases of a scene, back to front: by `SortOrder`, then in tree order.
+    static std::vector<Canvas*> CanvasesOf(const Scene& scene);
+
+    /// Reference resolution in canvas units (1080 x 1920 unless set).
+    glm::vec2 ReferenceResolution() const { return m_referenceResolution; }
+    Canvas& SetReferenceResolution(const glm::vec2& resolution);
+    /// 0 scales by the width ratio, 1 by the height ratio, between them a logarithmic blend.
+    float MatchWidthOrHeight() const { return m_match; }
+    Canvas& SetMatchWidthOrHeight(float match);
+    /// The window's drawable size in pixels (the reference resolution until set).
+    glm::vec2 ScreenSize() const { return m_screenSize; }
+    Canvas& SetScreenSize(const glm::vec2& pixels);
+    /// Pixels per canvas unit.
+    float ScaleFactor() const;
+    /// The canvas's size in canvas units: the screen size divided by the scale factor.
+    glm::vec2 CanvasSize() const;
+    /// Canvases with a higher order draw over (and are hit before) lower ones.
+    int SortOrder() const { return m_sortOrder; }
+    Canvas& SetSortOrder(int order) {
+        m_sortOrder = order;
+        return *this;
+    }
+
+    RectTransform& GetRectTransform() const;
+
+    /// Screen pixels (origin at the lower-left corner) to canvas units.
+    glm::vec2 ScreenToCanvas(const glm::vec2& screenPixels) const;
+    /// World space to canvas units.
+    glm::mat4 WorldToCanvasMatrix() const;
+    glm::vec2 WorldToCanvasPoint(const glm::vec3& world) const;
+
+    /// Sizes the root and runs the layout pass over the tree.
+    void UpdateLayout();
+    /// Lays out and rebuilds the frame's draw list; the list stays valid until the next call.
+    const UiDrawList& BuildDrawList();
+    const UiDrawList& DrawList() const { return m_drawList; }
+
+    /// Every graphic under a canvas point that hit-testing considers, topmost first. Lays out first.
+    std::vector<UiRaycastHit> RaycastAll(const glm::vec2& canvasPoint);
+    /// The topmost graphic under a canvas point, or null.
+    Graphic* Raycast(const glm::vec2& canvasPoint);
+
+    void OnCreated() override;
+
+private:
+    struct WalkState;
+    template <class Visit>
+    void Walk(SceneObject& object, const glm::mat4& parentToCanvas, const WalkState& parent, Visit& visit);
+    void ApplyRootSize();
+    void ApplyRootSizeNow();
+
+    glm::vec2 m_referenceResolution{1080.0f, 1920.0f};
+    glm::vec2 m_screenSize{1080.0f, 1920.0f};
+    float m_match = 0.0f;
+    int m_sortOrder = 0;
+    UiDrawList m_drawList;
+    UiMesh m_scratch;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/ui/Graphic.h"
+
+#include <stdexcept>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/IVertexModifier.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+RectTransform& Graphic::GetRectTransform() const {
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rect) {
+        throw std::logic_error("The UI graphic on '" + GetObject().Name() + "' needs a RectTransform");
+    }
+    return *rect;
+}
+
+void Graphic::BuildMesh(UiMesh& mesh) const {
+    mesh.Clear();
+    mesh.SetTexture(nullptr, m_material.get());
+    PopulateMesh(mesh);
+    for (const auto& component : GetObject().Components()) {
+        auto* modifier = dynamic_cast<IVertexModifier*>(component.get());
+        if (modifier && component->IsActiveAndEnabled()) {
+            modifier->ModifyMesh(mesh, *this);
+        }
+    }
+}
+
+}  // namespace engine
