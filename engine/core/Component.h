@@ -83,12 +83,15 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
 
     bool IsCreated() const { return m_created; }
+    /// True once a container has injected this component (it is injected once in its life).
+    bool IsInjected() const { return m_injected; }
     bool IsStarted() const { return m_started; }
 
 private:
     friend class SceneObject;
     friend class Scene;
     friend class RoutineScheduler;
+    friend class Container;
 
     SceneObject* m_object = nullptr;
     bool m_enabled = true;
@@ -96,6 +99,7 @@ private:
     bool m_started = false;
     bool m_live = false;
     bool m_torn = false;
+    bool m_injected = false;
     int m_routineCount = 0;
     size_t m_liveIndex = 0;
     std::vector<std::function<void()>> m_disposers;

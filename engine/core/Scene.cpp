@@ -125,6 +125,10 @@ void Scene::RefreshComponent(Component& component) {
     } else if (!wanted && component.m_live) {
         MakeDormant(component);
     }
+    // Deactivation stops the routines of a disabled component too.
+    if (!object.m_activeInHierarchy && component.m_routineCount > 0) {
+        m_routines.StopOwnedBy(component);
+    }
 }
 
 void Scene::MakeLive(Component& component) {
@@ -242,6 +246,12 @@ void Scene::FlushDestroys() {
     while (!m_pendingDestroys.empty()) {
         std::vector<Ref<Object>> batch;
         batch.swap(m_pendingDestroys);
+        // Torn-down objects and components leave their lists in one pass per list after the batch, so
+        // destroying many siblings costs linear time. Owners are recorded (null: the roots) and a list
+        // whose owner is torn down too is left to go with its owner.
+        std::vector<SceneObject*> objectOwners;
+        std::vector<SceneObject*> componentOwners;
+        bool roots = false;
         for (const Ref<Object>& ref : batch) {
             Object* target = ref.Get();
             if (!target) {
@@ -252,24 +262,34 @@ void Scene::FlushDestroys() {
                     continue;
                 }
                 TearDown(*object);
-                auto& siblings = object->m_parent ? object->m_parent->m_children : m_roots;
-                auto it = std::find_if(siblings.begin(), siblings.end(),
-                                       [object](const auto& p) { return p.get() == object; });
-                if (it != siblings.end()) {
-                    siblings.erase(it);
+                if (object->m_parent) {
+                    objectOwners.push_back(object->m_parent);
+                } else {
+                    roots = true;
                 }
             } else if (auto* component = dynamic_cast<Component*>(target)) {
                 if (component->m_torn) {
                     continue;
                 }
                 TearDown(*component);
-                auto& list = component->m_object->m_components;
-                auto it = std::find_if(list.begin(), list.end(),
-                                       [component](const auto& p) { return p.get() == component; });
-                if (it != list.end()) {
-                    list.erase(it);
-                }
+                componentOwners.push_back(component->m_object);
             }
+        }
+        auto keepLiveOwners = [](std::vector<SceneObject*>& owners) {
+            std::sort(owners.begin(), owners.end());
+            owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+            std::erase_if(owners, [](SceneObject* o) { return o->m_torn; });
+        };
+        keepLiveOwners(componentOwners);
+        keepLiveOwners(objectOwners);
+        for (SceneObject* owner : componentOwners) {
+            std::erase_if(owner->m_components, [](const auto& p) { return p->m_torn; });
+        }
+        for (SceneObject* owner : objectOwners) {
+            std::erase_if(owner->m_children, [](const auto& p) { return p->m_torn; });
+        }
+        if (roots) {
+            std::erase_if(m_roots, [](const auto& p) { return p->m_torn; });
         }
     }
 }
@@ -297,6 +317,7 @@ void Scene::Step(double deltaSeconds) {
     if (deltaSeconds < 0.0) {
         deltaSeconds = 0.0;
     }
+    m_stepping = true;
     Time& t = m_time;
     t.m_unscaledDelta = static_cast<float>(deltaSeconds);
     const double scaled = deltaSeconds * static_cast<double>(t.m_timeScale);
@@ -343,6 +364,7 @@ void Scene::Step(double deltaSeconds) {
     }
     CompactLive();
     ++t.m_frameCount;
+    m_stepping = false;
 }
 
 void Scene::Run(int frames, double deltaSeconds) {

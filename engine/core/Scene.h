@@ -46,6 +46,9 @@ public:
     /// Runs `frames` frames of `deltaSeconds` each.
     void Run(int frames, double deltaSeconds);
 
+    /// True while `Step` runs a frame; work started between frames belongs to the next frame.
+    bool IsStepping() const { return m_stepping; }
+
     const Time& GetTime() const { return m_time; }
     Time& GetTime() { return m_time; }
     RoutineScheduler& Routines() { return m_routines; }
@@ -115,6 +118,7 @@ private:
     Time m_time;
     RoutineScheduler m_routines;
     bool m_tearingDown = false;
+    bool m_stepping = false;
 };
 
 }  // namespace engine

@@ -32,6 +32,15 @@ public:
     /// an owner (a scene object, a routine) ends its subscriptions when it is destroyed.
     std::function<void()> TakeDisposer();
 
+    /// Ends this subscription when `owner` (a `SceneObject` or a `Component`: anything with
+    /// `AddDisposer`) is destroyed; the token is left empty.
+    template <class Owner>
+    void AddTo(Owner& owner) {
+        if (m_dispose) {
+            owner.AddDisposer(TakeDisposer());
+        }
+    }
+
     /// True until the token is disposed, moved from, or has handed its disposer over.
     bool IsHeld() const { return static_cast<bool>(m_dispose); }
 

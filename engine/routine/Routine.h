@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <type_traits>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -134,6 +135,19 @@ struct PollAwaiter {
     }
 };
 
+/// Awaits a temporary (`co_await LoadSomething()`): the awaiter keeps it alive while it waits.
+template <class T>
+struct OwnedPollAwaiter {
+    T Target;
+    bool await_ready() { return Target.IsDone(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle);
+    decltype(auto) await_resume() {
+        if constexpr (requires { Target.Result(); }) {
+            return Target.Result();
+        }
+    }
+};
+
 }  // namespace detail
 
 struct Routine::promise_type {
@@ -176,11 +190,21 @@ struct Routine::promise_type {
     detail::PollAwaiter<T> await_transform(T& target) {
         return {target};
     }
+    template <Pollable T>
+    requires(!std::is_reference_v<T>) detail::OwnedPollAwaiter<T> await_transform(T&& target) {
+        return {std::move(target)};
+    }
 };
 
 namespace detail {
 template <class T>
 void PollAwaiter<T>::await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
+    T* target = &Target;
+    WaitAwaiter inner{RoutineWait{WaitKind::Until, 0, [target] { return target->IsDone(); }, 0, 0}};
+    inner.await_suspend(handle);
+}
+template <class T>
+void OwnedPollAwaiter<T>::await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
     T* target = &Target;
     WaitAwaiter inner{RoutineWait{WaitKind::Until, 0, [target] { return target->IsDone(); }, 0, 0}};
     inner.await_suspend(handle);

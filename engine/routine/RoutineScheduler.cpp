@@ -67,7 +67,9 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
 }
 
 void RoutineScheduler::SetWait(RoutineEntry& entry, RoutineWait wait) {
-    wait.SetFrame = m_scene.GetTime().FrameCount();
+    // A wait set between frames (a routine started from outside the loop) counts as set in the frame
+    // before, so "next frame" is the coming one.
+    wait.SetFrame = m_scene.GetTime().FrameCount() - (m_scene.IsStepping() ? 0 : 1);
     wait.SetPass = m_pass;
     entry.Coroutine.promise().Wait = std::move(wait);
 }

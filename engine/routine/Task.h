@@ -1,0 +1,290 @@
+// Awaited work with a result or an error: tasks, completion sources, delays and joining.
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+/// The error a task ends with when the work behind it is dropped before it finished (its completion
+/// source was destroyed, or the scene that ran its delay went away). Never reported as unobserved.
+class TaskCanceled : public std::runtime_error {
+public:
+    TaskCanceled() : std::runtime_error("the task was canceled") {}
+};
+
+namespace detail {
+
+/// Reports an error nobody looked at; defined in Task.cpp.
+void ReportUnobservedTaskError(std::exception_ptr error) noexcept;
+
+struct TaskStateBase {
+    bool Done = false;
+    std::exception_ptr Error;
+    bool Observed = false;
+    std::vector<std::function<void()>> Continuations;
+
+    ~TaskStateBase() {
+        if (Error && !Observed) {
+            ReportUnobservedTaskError(Error);
+        }
+    }
+    void Finish() {
+        Done = true;
+        auto continuations = std::move(Continuations);
+        Continuations.clear();
+        for (auto& c : continuations) {
+            c();
+        }
+    }
+    void Fail(std::exception_ptr error) {
+        Error = std::move(error);
+        Finish();
+    }
+    void RethrowIfFailed() {
+        if (Error) {
+            Observed = true;
+            std::rethrow_exception(Error);
+        }
+    }
+};
+
+template <class T>
+struct TaskState : TaskStateBase {
+    std::optional<T> Value;
+};
+template <>
+struct TaskState<void> : TaskStateBase {};
+
+}  // namespace detail
+
+/// A handle on awaited work. Tasks start eagerly: a coroutine returning `Task<T>` runs until its first
+/// suspension when it is called, and goes on by itself when what it awaits completes (continuations run
+/// on the thread that completes it, which in this game is the main thread). The handle may be dropped
+/// at any time; the work goes on. An error nobody awaits or reads is logged as unobserved when the last
+/// handle and the work are gone. Awaitable with `co_await` from another task and from a routine.
+template <class T = void>
+class Task {
+public:
+    using State = detail::TaskState<T>;
+    struct promise_type;
+
+    Task() = default;
+    bool IsValid() const { return m_state != nullptr; }
+    bool IsDone() const { return m_state && m_state->Done; }
+    bool IsFaulted() const { return IsDone() && m_state->Error != nullptr; }
+    bool IsCanceled() const {
+        if (!IsFaulted()) {
+            return false;
+        }
+        try {
+            std::rethrow_exception(m_state->Error);
+        } catch (const TaskCanceled&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    /// The error the task ended with (marks it observed), or null.
+    std::exception_ptr Error() const {
+        if (!IsDone()) {
+            return nullptr;
+        }
+        m_state->Observed = true;
+        return m_state->Error;
+    }
+    /// The result; rethrows the task's error. Only valid once done.
+    decltype(auto) Result() const {
+        if (!IsDone()) {
+            throw std::logic_error("Task::Result: the task has not finished");
+        }
+        m_state->RethrowIfFailed();
+        if constexpr (!std::is_void_v<T>) {
+            return static_cast<const T&>(*m_state->Value);
+        }
+    }
+    /// Runs `callback` when the task finishes (at once when it has).
+    void OnCompleted(std::function<void()> callback) const {
+        if (IsDone()) {
+            callback();
+        } else {
+            m_state->Continuations.push_back(std::move(callback));
+        }
+    }
+
+    /// Awaiting from a task coroutine: resumes when done, gives the result or rethrows the error.
+    auto operator co_await() const {
+        struct Awaiter {
+            std::shared_ptr<State> St;
+            bool await_ready() const { return St->Done; }
+            void await_suspend(std::coroutine_handle<> h) const {
+                St->Continuations.push_back([h] { h.resume(); });
+            }
+            decltype(auto) await_resume() const {
+                St->RethrowIfFailed();
+                if constexpr (!std::is_void_v<T>) {
+                    return std::move(*St->Value);
+                }
+            }
+        };
+        if (!m_state) {
+            throw std::logic_error("co_await on an empty Task");
+        }
+        return Awaiter{m_state};
+    }
+
+    /// A task that has already finished with `value`.
+    template <class U = T>
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
+        auto state = std::make_shared<State>();
+        state->Value.emplace(std::move(value));
+        state->Done = true;
+        return Task(std::move(state));
+    }
+    /// A task that has already finished.
+    static Task Completed() requires std::is_void_v<T> {
+        auto state = std::make_shared<State>();
+        state->Done = true;
+        return Task(std::move(state));
+    }
+    static Task FromError(std::exception_ptr error) {
+        auto state = std::make_shared<State>();
+        state->Error = std::move(error);
+        state->Done = true;
+        return Task(std::move(state));
+    }
+
+    explicit Task(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+
+private:
+    // Shared between the handles and the work (a coroutine frame or a completion source): each may end
+    // first, and whoever ends last frees the state.
+    std::shared_ptr<State> m_state;
+};
+
+template <class T>
+struct Task<T>::promise_type {
+    std::shared_ptr<State> St = std::make_shared<State>();
+
+    Task get_return_object() { return Task(St); }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_never final_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { St->Fail(std::current_exception()); }
+    template <class U>
+    requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>) void return_value(U&& value) {
+        St->Value.emplace(std::forward<U>(value));
+        St->Finish();
+    }
+};
+
+template <>
+struct Task<void>::promise_type {
+    std::shared_ptr<State> St = std::make_shared<State>();
+
+    Task get_return_object() { return Task(St); }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_never final_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { St->Fail(std::current_exception()); }
+    void return_void() { St->Finish(); }
+};
+
+/// The producer's side of a task. Complete it on the main thread (work on another thread posts its
+/// completion through `MainThreadQueue`). Destroying it unfinished cancels the task.
+template <class T = void>
+class TaskCompletionSource {
+public:
+    TaskCompletionSource() : m_state(std::make_shared<typename Task<T>::State>()) {}
+    TaskCompletionSource(TaskCompletionSource&&) noexcept = default;
+    TaskCompletionSource& operator=(TaskCompletionSource&& other) noexcept {
+        if (this != &other) {
+            CancelIfPending();
+            m_state = std::move(other.m_state);
+        }
+        return *this;
+    }
+    ~TaskCompletionSource() { CancelIfPending(); }
+
+    Task<T> GetTask() const { return Task<T>(m_state); }
+    bool IsDone() const { return m_state == nullptr || m_state->Done; }
+
+    /// Completes the task; false (and nothing happens) when it had finished already.
+    template <class U = T>
+    requires(!std::is_void_v<U>) bool SetResult(U value) {
+        if (IsDone()) {
+            return false;
+        }
+        m_state->Value.emplace(std::move(value));
+        m_state->Finish();
+        return true;
+    }
+    bool SetResult() requires std::is_void_v<T> {
+        if (IsDone()) {
+            return false;
+        }
+        m_state->Finish();
+        return true;
+    }
+    bool SetError(std::exception_ptr error) {
+        if (IsDone()) {
+            return false;
+        }
+        m_state->Fail(std::move(error));
+        return true;
+    }
+    bool SetCanceled() { return SetError(std::make_exception_ptr(TaskCanceled())); }
+
+private:
+    void CancelIfPending() {
+        if (m_state && !m_state->Done) {
+            m_state->Fail(std::make_exception_ptr(TaskCanceled()));
+        }
+    }
+    // Shared with the tasks handed out; see `Task`.
+    std::shared_ptr<typename Task<T>::State> m_state;
+};
+
+/// A task that finishes after `seconds` of the scene's scaled time (or unscaled time), run by the
+/// scene's routines; it is canceled if the scene goes away first.
+Task<void> Delay(Scene& scene, double seconds, bool unscaled = false);
+
+/// A task that finishes when every one of `tasks` has; it fails with the first error in list order
+/// once all are done (the other errors count as observed).
+template <class T>
+Task<void> WhenAll(std::vector<Task<T>> tasks) {
+    std::exception_ptr first;
+    for (auto& task : tasks) {
+        try {
+            co_await task;
+        } catch (...) {
+            if (!first) {
+                first = std::current_exception();
+            }
+        }
+    }
+    if (first) {
+        std::rethrow_exception(first);
+    }
+}
+
+/// The results of `tasks` in list order once every one has finished; fails like `WhenAll`.
+template <class T>
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAllResults(std::vector<Task<T>> tasks) {
+    co_await WhenAll(tasks);
+    std::vector<T> results;
+    results.reserve(tasks.size());
+    for (auto& task : tasks) {
+        results.push_back(task.Result());
+    }
+    co_return results;
+}
+
+}  // namespace engine
