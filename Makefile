@@ -18,8 +18,11 @@ build-debug: deps
 run: build-release
 	./build/release/app/quellar $(ARGS)
 
+# The rendered checks need a display: without one the tests run under a virtual X server.
+XVFB := $(if $(DISPLAY),,$(shell command -v xvfb-run >/dev/null 2>&1 && echo xvfb-run -a))
+
 test: build-debug
-	cd build/debug && ctest --output-on-failure -j $(JOBS)
+	cd build/debug && $(XVFB) ctest --output-on-failure -j $(JOBS)
 	@./scripts/run-benchmarks.sh build/debug
 
 bench: build-release
