@@ -61,7 +61,7 @@ float UiImage::PreferredHeight() const {
 glm::vec2 UiImage::SpriteUv(const glm::vec2& t) const {
     if (!m_sprite || !m_sprite->texture || m_sprite->texture->Width() <= 0 ||
         m_sprite->texture->Height() <= 0) {
-        return t;
+        return {t.x, 1.0f - t.y};  // the whole texture, rows from the top
     }
     const glm::vec2 textureSize(static_cast<float>(m_sprite->texture->Width()),
                                 static_cast<float>(m_sprite->texture->Height()));

@@ -1,0 +1,179 @@
+// Layout groups and the content size fitter: positions and sizes they give children and themselves.
+#include <gtest/gtest.h>
+
+#include "UiTestUtil.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace engine {
+namespace {
+
+using testing::ExpectVec2Near;
+using testing::WorldRect;
+
+class LayoutTest : public testing::UiFixture {
+protected:
+    RectTransform& Child(RectTransform& parent, const std::string& name, glm::vec2 preferred,
+                         glm::vec2 flexible = {-1, -1}) {
+        RectTransform& rect = Add(name, &parent);
+        rect.GetObject().AddComponent<LayoutElement>().SetPreferredSize(preferred).SetFlexibleSize(flexible);
+        return rect;
+    }
+    // Lower-left corner relative to the container's lower-left corner, and size.
+    UiRect InContainer(const RectTransform& rect, const RectTransform& container) {
+        UiRect r = WorldRect(rect);
+        r.Position -= WorldRect(container).Position;
+        return r;
+    }
+};
+
+TEST_F(LayoutTest, VerticalGroupStacksChildrenTopDownWithPaddingAndSpacing) {
+    RectTransform& list = AddAt("List", {0, 0}, {200, 300});
+    auto& group = list.GetObject().AddComponent<VerticalLayoutGroup>();
+    group.SetSpacing(5).SetChildForceExpand(true, false);
+    group.SetPadding({10, 10, 10, 10});
+    RectTransform& a = Child(list, "A", {40, 50});
+    RectTransform& b = Child(list, "B", {40, 30});
+    canvas.UpdateLayout();
+    // Top edge at 300 - 10: A from 240 to 290, B from 205 to 235; width expands to the inner 180.
+    ExpectVec2Near(InContainer(a, list).Position, {10, 240});
+    ExpectVec2Near(InContainer(a, list).Size, {180, 50});
+    ExpectVec2Near(InContainer(b, list).Position, {10, 205});
+    ExpectVec2Near(InContainer(b, list).Size, {180, 30});
+    EXPECT_FLOAT_EQ(group.PreferredHeight(), 10 + 50 + 5 + 30 + 10);
+
+    group.SetReverseArrangement(true);
+    canvas.UpdateLayout();
+    ExpectVec2Near(InContainer(b, list).Position, {10, 260});
+    ExpectVec2Near(InContainer(a, list).Position, {10, 205});
+}
+
+TEST_F(LayoutTest, HorizontalGroupSharesSurplusByFlexibleSize) {
+    RectTransform& row = AddAt("Row", {0, 0}, {300, 50});
+    auto& group = row.GetObject().AddComponent<HorizontalLayoutGroup>();
+    group.SetChildForceExpand(false, true);
+    RectTransform& a = Child(row, "A", {50, 10}, {1, -1});
+    RectTransform& b = Child(row, "B", {50, 10}, {3, -1});
+    RectTransform& c = Child(row, "C", {50, 10});
+    canvas.UpdateLayout();
+    // 150 of surplus: A takes a quarter, B three quarters, C none.
+    ExpectVec2Near(InContainer(a, row).Position, {0, 0});
+    ExpectVec2Near(InContainer(a, row).Size, {87.5f, 50});
+    ExpectVec2Near(InContainer(b, row).Position, {87.5f, 0});
+    ExpectVec2Near(InContainer(b, row).Size, {162.5f, 50});
+    ExpectVec2Near(InContainer(c, row).Position, {250, 0});
+    ExpectVec2Near(InContainer(c, row).Size, {50, 50});
+}
+
+TEST_F(LayoutTest, ChildrenOutOfControlKeepTheirSizeAndFollowTheAlignment) {
+    RectTransform& row = AddAt("Row", {0, 0}, {300, 100});
+    auto& group = row.GetObject().AddComponent<HorizontalLayoutGroup>();
+    group.SetChildControlSize(false, false).SetChildForceExpand(false, false).SetSpacing(10);
+    group.SetChildAlignment(UiAlignment::MiddleCenter);
+    RectTransform& a = Add("A", &row);
+    a.SetSizeDelta({40, 20});
+    RectTransform& b = Add("B", &row);
+    b.SetSizeDelta({60, 40});
+    RectTransform& hidden = Add("Hidden", &row);
+    hidden.GetObject().SetActive(false);
+    RectTransform& ignored = Add("Ignored", &row);
+    ignored.SetSizeDelta({10, 10}).SetAnchoredPosition({7, 7});
+    ignored.GetObject().AddComponent<LayoutElement>().SetIgnoreLayout(true);
+    canvas.UpdateLayout();
+    // 110 wide content centred in 300: starts at 95.
+    ExpectVec2Near(InContainer(a, row).Position, {95, 40});
+    ExpectVec2Near(InContainer(a, row).Size, {40, 20});
+    ExpectVec2Near(InContainer(b, row).Position, {145, 30});
+    ExpectVec2Near(ignored.AnchoredPosition(), {7, 7});
+}
+
+TEST_F(LayoutTest, MinSizesWinWhenSpaceIsShort) {
+    RectTransform& row = AddAt("Row", {0, 0}, {100, 20});
+    row.GetObject().AddComponent<HorizontalLayoutGroup>().SetChildForceExpand(false, false);
+    RectTransform& a = Child(row, "A", {100, 20});
+    a.GetObject().GetComponent<LayoutElement>()->SetMinSize({40, -1});
+    RectTransform& b = Child(row, "B", {100, 20});
+    b.GetObject().GetComponent<LayoutElement>()->SetMinSize({20, -1});
+    canvas.UpdateLayout();
+    // Min 60, preferred 200, available 100: each child goes 40/140 of the way from min to preferred.
+    EXPECT_NEAR(a.Size().x, 40 + 60 * (40.0f / 140.0f), 1e-3f);
+    EXPECT_NEAR(b.Size().x, 20 + 80 * (40.0f / 140.0f), 1e-3f);
+    EXPECT_NEAR(a.Size().x + b.Size().x, 100, 1e-3f);
+}
+
+TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
+    RectTransform& grid = AddAt("Grid", {0, 0}, {300, 300});
+    auto& layout = grid.GetObject().AddComponent<GridLayoutGroup>();
+    layout.SetCellSize({80, 80}).SetSpacing({20, 10}).SetConstraint(
+        GridLayoutGroup::Constraint::FixedColumnCount, 3);
+    layout.SetPadding({10, 10, 0, 0});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) {
+        cells.push_back(&Add("Cell" + std::to_string(i), &grid));
+    }
+    canvas.UpdateLayout();
+    ExpectVec2Near(InContainer(*cells[0], grid).Position, {10, 220});
+    ExpectVec2Near(InContainer(*cells[2], grid).Position, {210, 220});
+    ExpectVec2Near(InContainer(*cells[3], grid).Position, {10, 130});
+    ExpectVec2Near(cells[4]->Size(), {80, 80});
+    EXPECT_FLOAT_EQ(layout.PreferredHeight(), 80 * 2 + 10);
+
+    layout.SetStartCorner(GridLayoutGroup::Corner::LowerRight);
+    canvas.UpdateLayout();
+    // Two rows, the first at the bottom, filled right to left.
+    ExpectVec2Near(InContainer(*cells[0], grid).Position, {210, 0 + 300 - 170});
+    ExpectVec2Near(InContainer(*cells[3], grid).Position, {210, 300 - 80});
+}
+
+TEST_F(LayoutTest, FlexibleGridFitsAsManyColumnsAsTheWidthAllows) {
+    RectTransform& grid = AddAt("Grid", {0, 0}, {250, 300});
+    auto& layout = grid.GetObject().AddComponent<GridLayoutGroup>();
+    layout.SetCellSize({100, 50});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) {
+        cells.push_back(&Add("Cell" + std::to_string(i), &grid));
+    }
+    canvas.UpdateLayout();
+    ExpectVec2Near(InContainer(*cells[1], grid).Position, {100, 250});
+    ExpectVec2Near(InContainer(*cells[2], grid).Position, {0, 200});
+}
+
+TEST_F(LayoutTest, ContentSizeFitterSizesAGroupToItsChildren) {
+    RectTransform& list = AddAt("List", {0, 0}, {200, 10});
+    list.SetPivot({0, 1});
+    auto& group = list.GetObject().AddComponent<VerticalLayoutGroup>();
+    group.SetSpacing(4).SetChildForceExpand(true, false);
+    group.SetPadding({0, 0, 6, 6});
+    auto& fitter = list.GetObject().AddComponent<ContentSizeFitter>();
+    fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    Child(list, "A", {10, 20});
+    Child(list, "B", {10, 30});
+    RectTransform& c = Child(list, "C", {10, 40});
+    canvas.UpdateLayout();
+    EXPECT_FLOAT_EQ(list.Size().y, 6 + 20 + 4 + 30 + 4 + 40 + 6);
+    EXPECT_FLOAT_EQ(list.Size().x, 200);  // unconstrained axis left alone
+    ExpectVec2Near(InContainer(c, list).Position, {0, 6});
+
+    c.GetObject().SetActive(false);
+    canvas.UpdateLayout();
+    EXPECT_FLOAT_EQ(list.Size().y, 6 + 20 + 4 + 30 + 6);
+}
+
+TEST_F(LayoutTest, NestedGroupsUseTheInnerGroupsPreferredSize) {
+    RectTransform& outer = AddAt("Outer", {0, 0}, {400, 400});
+    outer.GetObject().AddComponent<VerticalLayoutGroup>().SetChildForceExpand(true, false);
+    RectTransform& row = Add("Row", &outer);
+    auto& inner = row.GetObject().AddComponent<HorizontalLayoutGroup>();
+    inner.SetChildForceExpand(true, false);
+    inner.SetPadding({0, 0, 5, 5});
+    Child(row, "Tall", {10, 70});
+    Child(row, "Short", {10, 20});
+    canvas.UpdateLayout();
+    EXPECT_FLOAT_EQ(row.Size().y, 80);
+    EXPECT_FLOAT_EQ(row.Size().x, 400);
+}
+
+}  // namespace
+}  // namespace engine
