@@ -1,7 +1,12 @@
+// The log channels and their console form.
 #include "engine/base/Log.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <mutex>
+
+#include "engine/base/ConsoleText.h"
 
 namespace engine {
 namespace {
@@ -20,7 +25,8 @@ LogSink& CurrentSink() {
 
 void WriteConsoleLog(LogChannel channel, std::string_view text) {
     std::FILE* out = channel == LogChannel::Plain ? stdout : stderr;
-    std::fwrite(text.data(), 1, text.size(), out);
+    const std::string rendered = RenderRichTextForConsole(text, isatty(fileno(out)) != 0);
+    std::fwrite(rendered.data(), 1, rendered.size(), out);
     std::fputc('\n', out);
     std::fflush(out);
 }

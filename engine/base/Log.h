@@ -19,7 +19,8 @@ void WriteLog(LogChannel channel, std::string_view text);
 /// Replaces the sink (tests capture lines); returns the previous one. An empty sink restores the console.
 LogSink SetLogSink(LogSink sink);
 
-/// Writes to the console: standard output for plain lines, standard error for the others.
+/// Writes to the console: standard output for plain lines, standard error for the others. Rich-text
+/// tags become terminal colours on a terminal and are stripped elsewhere.
 void WriteConsoleLog(LogChannel channel, std::string_view text);
 
 /// Captures log lines for as long as it lives, then restores the previous sink.
