@@ -1,0 +1,161 @@
+#include "engine/ui/Font.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int AtlasWidth = 1024;
+constexpr int InitialAtlasHeight = 512;
+constexpr int MaxAtlasHeight = 4096;
+constexpr int GlyphPadding = 1;
+
+}  // namespace
+
+struct Font::FaceHandles {
+    FT_Library Library = nullptr;
+    FT_Face Face = nullptr;
+    ~FaceHandles() {
+        if (Face) {
+            FT_Done_Face(Face);
+        }
+        if (Library) {
+            FT_Done_FreeType(Library);
+        }
+    }
+};
+
+Font::Font(std::string path) : m_path(std::move(path)), m_face(std::make_unique<FaceHandles>()) {
+    Image image;
+    image.width = AtlasWidth;
+    image.height = InitialAtlasHeight;
+    image.rgba.assign(static_cast<size_t>(AtlasWidth * InitialAtlasHeight * 4), 0);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+    }
+    m_atlas = std::make_shared<Texture>(std::move(image), "font atlas " + m_path);
+}
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    // Not make_shared: the constructor is private.
+    std::shared_ptr<Font> font(new Font(path));
+    if (FT_Init_FreeType(&font->m_face->Library) != 0) {
+        throw std::runtime_error("Font '" + path + "': FreeType could not start");
+    }
+    if (FT_New_Face(font->m_face->Library, path.c_str(), 0, &font->m_face->Face) != 0) {
+        throw std::runtime_error("Font '" + path + "' could not be read as a font file");
+    }
+    return font;
+}
+
+std::shared_ptr<Font> Font::Default(bool bold) {
+    static std::map<bool, std::shared_ptr<Font>> loaded;
+    auto it = loaded.find(bold);
+    if (it != loaded.end()) {
+        return it->second;
+    }
+    const std::string path = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                                  : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::shared_ptr<Font> font;
+    try {
+        font = Load(path);
+    } catch (const std::exception& e) {
+        WriteLog(LogChannel::Warning, e.what());
+    }
+    loaded[bold] = font;
+    return font;
+}
+
+void Font::SelectSize(int pixelSize) {
+    if (m_selectedSize != pixelSize) {
+        FT_Set_Pixel_Sizes(m_face->Face, 0, static_cast<FT_UInt>(pixelSize));
+        m_selectedSize = pixelSize;
+    }
+}
+
+Font::Metrics Font::GetMetrics(int pixelSize) {
+    pixelSize = std::max(1, pixelSize);
+    SelectSize(pixelSize);
+    const FT_Size_Metrics& m = m_face->Face->size->metrics;
+    return Metrics{static_cast<float>(m.ascender) / 64.0f, static_cast<float>(m.descender) / 64.0f,
+                   static_cast<float>(m.height) / 64.0f};
+}
+
+bool Font::Place(int width, int height, glm::ivec2& at) {
+    Texture& atlas = *m_atlas;
+    if (width + 2 * GlyphPadding > AtlasWidth) {
+        return false;
+    }
+    if (m_shelfX + width + GlyphPadding > AtlasWidth) {
+        m_shelfY += m_shelfHeight;
+        m_shelfX = 0;
+        m_shelfHeight = 0;
+    }
+    while (m_shelfY + height + 2 * GlyphPadding > atlas.Height()) {
+        if (atlas.Height() >= MaxAtlasHeight) {
+            return false;
+        }
+        // Grow downwards: rows keep their pixel places, so placed glyphs stay valid.
+        Image& image = atlas.EditImage();
+        const int newHeight = image.height * 2;
+        image.rgba.resize(static_cast<size_t>(AtlasWidth * newHeight * 4), 0);
+        for (size_t i = static_cast<size_t>(AtlasWidth * image.height * 4); i < image.rgba.size(); i += 4) {
+            image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+        }
+        image.height = newHeight;
+    }
+    at = {m_shelfX + GlyphPadding, m_shelfY + GlyphPadding};
+    m_shelfX += width + GlyphPadding;
+    m_shelfHeight = std::max(m_shelfHeight, height + 2 * GlyphPadding);
+    return true;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+    pixelSize = std::max(1, pixelSize);
+    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
+    auto found = m_glyphs.find(key);
+    if (found != m_glyphs.end()) {
+        return found->second;
+    }
+    Glyph glyph;
+    SelectSize(pixelSize);
+    FT_Face face = m_face->Face;
+    if (FT_Load_Char(face, codepoint, FT_LOAD_RENDER) == 0) {
+        const FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        glyph.Advance = static_cast<float>(slot->advance.x) / 64.0f;
+        glyph.Bearing = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top)};
+        glyph.Size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.rows)};
+        const int w = static_cast<int>(bitmap.width);
+        const int h = static_cast<int>(bitmap.rows);
+        glm::ivec2 at(0);
+        if (w > 0 && h > 0 && Place(w, h, at)) {
+            Image& image = m_atlas->EditImage();
+            for (int y = 0; y < h; ++y) {
+                const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+                for (int x = 0; x < w; ++x) {
+                    image.rgba[static_cast<size_t>(((at.y + y) * AtlasWidth + at.x + x) * 4 + 3)] = row[x];
+                }
+            }
+            glyph.AtlasRect = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(w),
+                               static_cast<float>(h)};
+            glyph.HasBitmap = true;
+        } else if (w > 0 && h > 0 && !m_fullReported) {
+            m_fullReported = true;
+            WriteLog(LogChannel::Warning,
+                     "Font '" + m_path + "': glyph atlas is full; further glyphs are blank");
+        }
+    }
+    return m_glyphs.emplace(key, glyph).first->second;
+}
+
+}  // namespace engine

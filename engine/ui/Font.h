@@ -1,0 +1,71 @@
+// A TrueType font rasterised by FreeType into one glyph atlas texture, per pixel size, on first use.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// One face loaded from a font file. Glyphs are rasterised when first asked for, at a whole pixel size,
+/// into a shared atlas (white, coverage in alpha) that grows as it fills. Main thread only.
+class Font {
+public:
+    /// Placement of one glyph, in pixels at its size, y up from the baseline.
+    struct Glyph {
+        /// Left and top of the bitmap relative to the pen position on the baseline.
+        glm::vec2 Bearing{0.0f};
+        glm::vec2 Size{0.0f};
+        float Advance = 0.0f;
+        /// The bitmap's pixel rectangle in the atlas (x, y from the top-left, width, height).
+        glm::vec4 AtlasRect{0.0f};
+        bool HasBitmap = false;
+    };
+    struct Metrics {
+        float Ascender = 0.0f;
+        /// Negative: below the baseline.
+        float Descender = 0.0f;
+        /// Baseline to baseline.
+        float LineHeight = 0.0f;
+    };
+
+    /// Loads a font file; throws `std::runtime_error` naming the path when it cannot be read.
+    static std::shared_ptr<Font> Load(const std::string& path);
+    /// DejaVu Sans (or its bold face) from the system font folder, loaded once; null when missing.
+    static std::shared_ptr<Font> Default(bool bold = false);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    /// The glyph of `codepoint` at `pixelSize`; a missing character gives the face's missing-glyph box.
+    const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
+    Metrics GetMetrics(int pixelSize);
+    /// The atlas the glyph rectangles refer to. Shared: the font and the renderer's frame both use it.
+    const std::shared_ptr<Texture>& Atlas() const { return m_atlas; }
+
+private:
+    struct FaceHandles;
+    explicit Font(std::string path);
+    void SelectSize(int pixelSize);
+    bool Place(int width, int height, glm::ivec2& at);
+
+    std::string m_path;
+    std::unique_ptr<FaceHandles> m_face;
+    std::shared_ptr<Texture> m_atlas;
+    std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    int m_selectedSize = 0;
+    // Shelf packing: the current row's top and height, and the next free column in it.
+    int m_shelfY = 0;
+    int m_shelfHeight = 0;
+    int m_shelfX = 0;
+    bool m_fullReported = false;
+};
+
+}  // namespace engine
