@@ -8,17 +8,13 @@ namespace engine {
 
 void Context::RunWith(Container* parent, SceneObject& root) {
     m_container = std::make_unique<Container>(parent, GetObject().Name());
+    // A disposer, not `OnDestroyed`: it runs also when the context's object never went live.
+    AddDisposer([this] { m_container->Dispose(); });
     for (IInstaller* installer : GetObject().GetComponents<IInstaller>()) {
         m_container->Install(*installer);
     }
     m_container->Start();
     m_container->InjectObject(root);
-}
-
-void Context::OnDestroyed() {
-    if (m_container) {
-        m_container->Dispose();
-    }
 }
 
 void SceneContext::Run() {

@@ -10,7 +10,8 @@ namespace engine {
 
 /// Base of the two contexts: owns a container, runs the installers found on its own object (every
 /// component that implements `IInstaller`, in component order), starts the container and injects its
-/// tree. The container is disposed when the context's object is destroyed.
+/// tree. The container is disposed when the context is destroyed (with its object or alone), first of
+/// the tree it serves, so every bound instance is still there.
 class Context : public Component {
 public:
     /// The context's container; null until it runs.
@@ -20,7 +21,6 @@ public:
 protected:
     /// Creates the container under `parent`, installs, starts, then injects `root`'s tree.
     void RunWith(Container* parent, SceneObject& root);
-    void OnDestroyed() override;
 
 private:
     std::unique_ptr<Container> m_container;

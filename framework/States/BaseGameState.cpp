@@ -1,0 +1,13 @@
+// A game state.
+#include "framework/States/BaseGameState.h"
+
+#include "framework/Controllers/StateController.h"
+
+namespace Corvane {
+
+void BaseGameState::InjectDependencies(engine::Container& container) {
+    StateBehaviour::InjectDependencies(container);
+    StateController = &container.Resolve<Corvane::StateController>();
+}
+
+}  // namespace Corvane

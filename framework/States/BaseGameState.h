@@ -1,0 +1,19 @@
+// A game state: a behaviour on one state of the flow animator, entered by name.
+#pragma once
+
+#include "engine/anim/StateBehaviour.h"
+#include "engine/di/Container.h"
+
+namespace Corvane {
+
+class StateController;
+
+/// Subclasses override `OnStateEnter` (calling the base first) to run the state's entry.
+class BaseGameState : public engine::StateBehaviour {
+public:
+    void InjectDependencies(engine::Container& container) override;
+
+    Corvane::StateController* StateController = nullptr;
+};
+
+}  // namespace Corvane
