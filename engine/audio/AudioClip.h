@@ -1,0 +1,65 @@
+// A sound clip: PCM samples decoded from a WAV file, shared read-only with the audio thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// A malformed or unsupported sound file; the message names the file and what was expected.
+class AudioClipError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Decoded samples of a clip, immutable once built. Interleaved floats in [-1, 1], at the clip's own rate.
+struct AudioClipData {
+    int SampleRate = 0;
+    /// 1 (mono) or 2 (stereo, left first).
+    int Channels = 0;
+    std::vector<float> Samples;
+
+    int64_t FrameCount() const { return Channels > 0 ? static_cast<int64_t>(Samples.size()) / Channels : 0; }
+};
+
+/// A named clip. Sources refer to it through `Ref<AudioClip>`; the owner (the asset store or a test) keeps
+/// it.
+class AudioClip final : public Object {
+public:
+    /// Builds a clip from samples already decoded; `samples` are interleaved per `channels`.
+    AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+
+    /// Decodes a RIFF/WAVE file of 8-bit unsigned or 16-bit signed PCM, mono or stereo. `sourceName` (usually
+    /// the path) names the file in errors. Throws `AudioClipError`.
+    static std::unique_ptr<AudioClip> ParseWav(std::span<const uint8_t> bytes, std::string name,
+                                               const std::string& sourceName);
+    /// Reads and decodes a WAV file; the clip is named after the file's stem. Throws `AudioClipError`.
+    static std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& path);
+
+    /// Encodes as a 16-bit PCM WAV file (samples clamped to [-1, 1]).
+    std::vector<uint8_t> EncodeWav16() const;
+
+    const std::string& Name() const { return m_name; }
+    int SampleRate() const { return m_data->SampleRate; }
+    int Channels() const { return m_data->Channels; }
+    int64_t FrameCount() const { return m_data->FrameCount(); }
+    /// Length in seconds at pitch 1.
+    double Length() const { return static_cast<double>(FrameCount()) / m_data->SampleRate; }
+
+    /// The samples, shared with the audio thread, which may still be mixing them after the clip is gone.
+    const std::shared_ptr<const AudioClipData>& Data() const { return m_data; }
+
+private:
+    std::string m_name;
+    // Shared, not owned: a device's mixing thread keeps playing from it while the main thread drops the clip.
+    std::shared_ptr<const AudioClipData> m_data;
+};
+
+}  // namespace engine

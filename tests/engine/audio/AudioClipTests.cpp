@@ -1,0 +1,192 @@
+// Decoding WAV files into clips, the errors of broken ones, and encoding back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/WavBuilder.h"
+
+namespace engine {
+namespace {
+
+using testing::WavBuilder;
+
+struct DecodeCase {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+    int Rate;
+    int Channels;
+    std::vector<float> Samples;
+};
+
+TEST(AudioClipWav, DecodesPcmOfEachSupportedShape) {
+    const DecodeCase cases[] = {
+        {"8-bit mono",
+         WavBuilder().Header().Format(1, 1, 8000, 8).Chunk("data", 3).U8(0).U8(128).U8(255).U8(0).Finish(),
+         8000,
+         1,
+         {-1.0f, 0.0f, 127.0f / 128.0f}},
+        {"16-bit mono",
+         WavBuilder().Header().Format(1, 1, 22050, 16).Chunk("data", 4).I16(-32768).I16(16384).Finish(),
+         22050,
+         1,
+         {-1.0f, 0.5f}},
+        {"16-bit stereo",
+         WavBuilder()
+             .Header()
+             .Format(1, 2, 44100, 16)
+             .Chunk("data", 8)
+             .I16(8192)
+             .I16(-8192)
+             .I16(32767)
+             .I16(0)
+             .Finish(),
+         44100,
+         2,
+         {0.25f, -0.25f, 32767.0f / 32768.0f, 0.0f}},
+        {"extensible PCM",
+         WavBuilder()
+             .Header()
+             .Chunk("fmt ", 40)
+             .U16(0xFFFE)
+             .U16(1)
+             .U32(48000)
+             .U32(96000)
+             .U16(2)
+             .U16(16)
+             .U16(22)
+             .U16(16)
+             .U32(4)
+             .U16(1)
+             .U16(0)
+             .U32(0x00100000)
+             .U32(0xAA000080)
+             .U32(0x719B3800)
+             .Chunk("data", 2)
+             .I16(-16384)
+             .Finish(),
+         48000,
+         1,
+         {-0.5f}},
+        {"other chunks around, odd sizes padded, data before fmt",
+         WavBuilder()
+             .Header()
+             .Chunk("LIST", 3)
+             .U8(1)
+             .U8(2)
+             .U8(3)
+             .U8(0)
+             .Chunk("data", 2)
+             .I16(16384)
+             .Format(1, 1, 11025, 16)
+             .Finish(),
+         11025,
+         1,
+         {0.5f}},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto clip = AudioClip::ParseWav(c.Bytes, "blip", "blip.wav");
+        EXPECT_EQ(clip->Name(), "blip");
+        EXPECT_EQ(clip->SampleRate(), c.Rate);
+        EXPECT_EQ(clip->Channels(), c.Channels);
+        EXPECT_EQ(clip->Data()->Samples, c.Samples);
+        EXPECT_DOUBLE_EQ(clip->Length(),
+                         static_cast<double>(c.Samples.size() / static_cast<size_t>(c.Channels)) / c.Rate);
+    }
+}
+
+struct MalformedCase {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+    const char* Message;
+};
+
+TEST(AudioClipWav, RefusesMalformedFilesNamingTheFileAndTheFault) {
+    const auto pcm16 = [] { return WavBuilder().Header().Format(1, 1, 8000, 16); };
+    const MalformedCase cases[] = {
+        {"empty", {}, "too short for a RIFF header (12 bytes expected, 0 found)"},
+        {"not RIFF", WavBuilder().Bytes("RIFX").U32(4).Bytes("WAVE").Finish(), "not a RIFF file"},
+        {"not WAVE", WavBuilder().Bytes("RIFF").U32(4).Bytes("AVI ").Finish(), "not a WAVE file"},
+        {"no fmt", WavBuilder().Header().Chunk("data", 2).I16(0).Finish(), "no 'fmt ' chunk"},
+        {"no data", pcm16().Finish(), "no 'data' chunk"},
+        {"fmt too short", WavBuilder().Header().Chunk("fmt ", 4).U16(1).U16(1).Chunk("data", 0).Finish(),
+         "'fmt ' chunk is 4 bytes (at least 16 expected)"},
+        {"float samples", WavBuilder().Header().Format(3, 1, 8000, 32).Chunk("data", 4).U32(0).Finish(),
+         "format tag 3 is not supported"},
+        {"three channels",
+         WavBuilder().Header().Format(1, 3, 8000, 16).Chunk("data", 6).U16(0).U16(0).U16(0).Finish(),
+         "3 channels (1 or 2 expected)"},
+        {"24-bit", WavBuilder().Header().Format(1, 1, 8000, 24).Chunk("data", 3).U16(0).U8(0).Finish(),
+         "24 bits per sample (8 or 16 expected)"},
+        {"zero rate", WavBuilder().Header().Format(1, 1, 0, 16).Chunk("data", 2).I16(0).Finish(),
+         "sample rate 0 Hz"},
+        {"wrong block align",
+         WavBuilder()
+             .Header()
+             .Chunk("fmt ", 16)
+             .U16(1)
+             .U16(2)
+             .U32(8000)
+             .U32(32000)
+             .U16(2)
+             .U16(16)
+             .Chunk("data", 4)
+             .U32(0)
+             .Finish(),
+         "block align 2 (4 expected for 2 channels of 16 bits)"},
+        {"data cut short", pcm16().Chunk("data", 100).I16(0).I16(0).Finish(),
+         "chunk 'data' at byte 36 declares 100 bytes but only 4 remain"},
+        {"half a frame",
+         WavBuilder().Header().Format(1, 2, 8000, 16).Chunk("data", 6).U16(0).U16(0).U16(0).Finish(),
+         "'data' chunk of 6 bytes is not a whole number of 4-byte frames"},
+        {"chunk header cut short", pcm16().Bytes("da").Finish(),
+         "chunk header at byte 36 is cut short (2 of 8 bytes)"},
+        {"unprintable chunk id", WavBuilder().Header().U8(0).Bytes("abc").U32(1000).Finish(),
+         "chunk '\\x00abc' at byte 12 declares 1000 bytes but only 0 remain"},
+    };
+    for (const MalformedCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            AudioClip::ParseWav(c.Bytes, "bad", "sounds/bad.wav");
+            ADD_FAILURE() << "accepted";
+        } catch (const AudioClipError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("sounds/bad.wav: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.Message), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(AudioClipWav, EncodesSixteenBitAndLoadsFromFileUnderTheFileStem) {
+    const AudioClip original("tone", 16000, 2, {0.0f, 0.5f, -0.5f, 1.5f, -1.0f, 0.25f});
+    const auto dir = std::filesystem::temp_directory_path() / ("quellar-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto path = dir / "tone.wav";
+    {
+        const auto bytes = original.EncodeWav16();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const auto loaded = AudioClip::LoadWav(path);
+    EXPECT_EQ(loaded->Name(), "tone");
+    EXPECT_EQ(loaded->SampleRate(), 16000);
+    EXPECT_EQ(loaded->Channels(), 2);
+    ASSERT_EQ(loaded->FrameCount(), 3);
+    const std::vector<float> expected = {0.0f, 0.5f, -0.5f, 32767.0f / 32768.0f, -1.0f, 0.25f};  // 1.5 clamps
+    EXPECT_EQ(loaded->Data()->Samples, expected);
+
+    std::filesystem::remove_all(dir);
+    try {
+        AudioClip::LoadWav(path);
+        ADD_FAILURE() << "loaded a missing file";
+    } catch (const AudioClipError& error) {
+        EXPECT_EQ(std::string(error.what()), path.string() + ": cannot be opened");
+    }
+}
+
+}  // namespace
+}  // namespace engine

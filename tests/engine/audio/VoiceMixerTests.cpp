@@ -1,0 +1,113 @@
+// The software mix behind the SDL device: resampling, gain ramps, loops, ends and stops.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/audio/VoiceMixer.h"
+
+namespace engine {
+namespace {
+
+AudioVoice MakeVoice(uint64_t id, const AudioClip& clip, float gain = 1.0f, bool loop = false) {
+    AudioVoice voice;
+    voice.Id = id;
+    voice.Clip = clip.Data();
+    voice.ClipName = clip.Name();
+    voice.Gain = gain;
+    voice.Loop = loop;
+    return voice;
+}
+
+std::vector<float> Render(VoiceMixer& mixer, size_t frames) {
+    std::vector<float> out(frames * 2, 99.0f);
+    mixer.Render(out);
+    return out;
+}
+
+TEST(VoiceMixer, ResamplesMonoToBothChannelsWithLinearInterpolation) {
+    const AudioClip clip("ramp", 24000, 1, {0.0f, 0.4f, 0.8f});
+    VoiceMixer mixer(48000);
+    const AudioVoice voices[] = {MakeVoice(1, clip, 0.5f)};
+    mixer.Update(voices);
+    const auto out = Render(mixer, 8);
+    // Twice the frames at half steps; past the last sample the voice has ended and writes silence.
+    const std::vector<float> expected = {0.0f, 0.0f, 0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f,
+                                         0.4f, 0.4f, 0.2f, 0.2f, 0.0f, 0.0f, 0.0f, 0.0f};
+    ASSERT_EQ(out.size(), expected.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_NEAR(out[i], expected[i], 1e-6f) << "sample " << i;
+    }
+    EXPECT_EQ(mixer.SoundingCount(), 0u);
+
+    // Still submitted after it ended: it does not start over.
+    mixer.Update(voices);
+    EXPECT_EQ(Render(mixer, 4), std::vector<float>(8, 0.0f));
+}
+
+TEST(VoiceMixer, StereoLoopsPitchAndClipping) {
+    const AudioClip clip("lr", 1000, 2, {0.25f, -0.25f, 0.75f, -0.75f});
+    VoiceMixer mixer(1000);
+    AudioVoice looped = MakeVoice(1, clip, 1.0f, true);
+    looped.Pitch = 2.0f;  // whole frames each step: no interpolation between them
+    AudioVoice loud = MakeVoice(2, clip, 2.0f, true);
+    const AudioVoice voices[] = {looped, loud};
+    mixer.Update(voices);
+    const auto out = Render(mixer, 3);
+    // looped plays frames 0, 0, 0 (pitch 2 wraps to 0 each time); loud plays 0, 1, 0 at double gain.
+    const std::vector<float> expected = {0.75f, -0.75f, 1.0f, -1.0f, 0.75f, -0.75f};
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_NEAR(out[i], expected[i], 1e-6f) << "sample " << i;
+    }
+}
+
+TEST(VoiceMixer, GainChangesRampOverOneBufferAndStoppedVoicesFadeOut) {
+    const AudioClip clip("dc", 100, 1, std::vector<float>(1000, 1.0f));
+    VoiceMixer mixer(100);
+    mixer.Update(std::vector<AudioVoice>{MakeVoice(7, clip, 0.0f)});
+    EXPECT_EQ(Render(mixer, 2), std::vector<float>(4, 0.0f));
+
+    mixer.Update(std::vector<AudioVoice>{MakeVoice(7, clip, 1.0f)});
+    auto out = Render(mixer, 4);
+    EXPECT_NEAR(out[0], 0.25f, 1e-6f);
+    EXPECT_NEAR(out[2], 0.5f, 1e-6f);
+    EXPECT_NEAR(out[6], 1.0f, 1e-6f);
+    EXPECT_EQ(Render(mixer, 1), std::vector<float>(2, 1.0f));
+
+    mixer.Update({});
+    EXPECT_EQ(mixer.SoundingCount(), 0u);
+    out = Render(mixer, 2);
+    EXPECT_NEAR(out[0], 0.5f, 1e-6f);
+    EXPECT_NEAR(out[2], 0.0f, 1e-6f);
+    EXPECT_EQ(Render(mixer, 2), std::vector<float>(4, 0.0f));
+
+    // The same id again after it left is a new sound, from its start offset.
+    AudioVoice again = MakeVoice(7, clip, 1.0f);
+    again.StartSeconds = 9.99;
+    mixer.Update(std::vector<AudioVoice>{again});
+    out = Render(mixer, 2);
+    EXPECT_NEAR(out[0], 1.0f, 1e-6f);
+    EXPECT_NEAR(out[2], 0.0f, 1e-4f);  // the last frame was reached
+}
+
+TEST(SdlAudioDevice, OpensTheDummyDriverAndTakesVoices) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    std::unique_ptr<SdlAudioDevice> device;
+    try {
+        device = SdlAudioDevice::Open();
+    } catch (const AudioDeviceError& error) {
+        GTEST_SKIP() << error.what();
+    }
+    EXPECT_GT(device->SampleRate(), 0);
+    const AudioClip clip("tone", 8000, 1, std::vector<float>(800, 0.2f));
+    const AudioVoice voices[] = {MakeVoice(1, clip)};
+    device->Submit(voices, 0.0);
+    device->Submit({}, 0.1);
+    device.reset();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+}
+
+}  // namespace
+}  // namespace engine
