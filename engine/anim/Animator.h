@@ -93,6 +93,12 @@ public:
     /// The behaviours attached to `stateName`, in attach order.
     std::vector<StateBehaviour*> BehavioursOf(std::string_view stateName) const;
 
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_graph", m_graph);
+    }
+
     void InjectDependencies(Container& container) override;
     void OnInjected() override;
     void OnCreated() override;

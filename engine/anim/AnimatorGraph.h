@@ -15,6 +15,14 @@ struct AnimatorParameter {
     std::string Name;
     AnimatorParameterType Type = AnimatorParameterType::Trigger;
     float Default = 0.0f;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Name", Name);
+        v("Type", Type);
+        v("Default", Default);
+    }
 };
 
 /// How a condition tests its parameter. `If` and `IfNot` test a trigger or a bool (a trigger is
@@ -27,6 +35,14 @@ struct AnimatorCondition {
     std::string Parameter;
     AnimatorConditionMode Mode = AnimatorConditionMode::If;
     float Threshold = 0.0f;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Parameter", Parameter);
+        v("Mode", Mode);
+        v("Threshold", Threshold);
+    }
 };
 
 /// One state. `Length` is the seconds one pass of the state lasts (its normalised time reaches 1 after
@@ -41,6 +57,16 @@ struct AnimatorStateDescription {
     /// Type names of the behaviours attached to the state, created through `StateBehaviourRegistry`, in
     /// the order their callbacks run.
     std::vector<std::string> Behaviours;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Name", Name);
+        v("Length", Length);
+        v("Speed", Speed);
+        v("CycleOffsetParameter", CycleOffsetParameter);
+        v("Behaviours", Behaviours);
+    }
 };
 
 /// A transition from `From` (a state name, or `AnimatorGraph::AnyState`) to `To`.
@@ -54,6 +80,17 @@ struct AnimatorTransition {
     float ExitTime = 1.0f;
     /// Only for transitions from any state: whether it may leave and re-enter the state it leads to.
     bool CanTransitionToSelf = false;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("From", From);
+        v("To", To);
+        v("Conditions", Conditions);
+        v("HasExitTime", HasExitTime);
+        v("ExitTime", ExitTime);
+        v("CanTransitionToSelf", CanTransitionToSelf);
+    }
 };
 
 /// The whole graph as content authors it. Plain data: `Validate` checks it, an `Animator` runs it.
@@ -68,6 +105,15 @@ struct AnimatorGraph {
     std::vector<AnimatorTransition> Transitions;
     /// The state entered when the animator first runs.
     std::string EntryState;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Parameters", Parameters);
+        v("States", States);
+        v("Transitions", Transitions);
+        v("EntryState", EntryState);
+    }
 };
 
 /// The faults of `graph`, one message each, naming the state, transition or parameter at fault (empty

@@ -72,6 +72,25 @@ public:
     /// The bones, first to end, once the chain has run.
     std::vector<Transform*> Bones() const;
 
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_tailChainAmount", m_tailChainAmount);
+        v("m_slithery", m_slithery);
+        v("m_curling", m_curling);
+        v("m_springiness", m_springiness);
+        v("m_maxStretching", m_maxStretching);
+        v("m_angleLimit", m_angleLimit);
+        v("m_motionInfluence", m_motionInfluence);
+        v("m_motionInfluenceInY", m_motionInfluenceInY);
+        v("m_lengthMultiplier", m_lengthMultiplier);
+        v("m_waving", m_waving);
+        v("m_wavingAxis", m_wavingAxis);
+        v("m_wavingSpeed", m_wavingSpeed);
+        v("m_wavingRange", m_wavingRange);
+        v("m_reachTarget", m_reachTarget);
+    }
+
     void OnEnabled() override;
     void OnLateUpdate() override;
 

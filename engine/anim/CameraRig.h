@@ -74,6 +74,23 @@ public:
     /// Grows each time the rig becomes live; the system breaks priority ties with it.
     uint64_t LiveOrder() const { return m_liveOrder; }
 
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_priority", m_priority);
+        v("m_follow", m_follow);
+        v("m_lookAt", m_lookAt);
+        v("m_cameraDistance", m_cameraDistance);
+        v("m_followOffset", m_followOffset);
+        v("m_positionDamping", m_positionDamping);
+        v("m_rotationDamping", m_rotationDamping);
+        v("m_noisePositionAmplitude", m_noisePositionAmplitude);
+        v("m_noiseRotationAmplitude", m_noiseRotationAmplitude);
+        v("m_noiseFrequency", m_noiseFrequency);
+        v("m_amplitudeGain", m_amplitudeGain);
+        v("m_frequencyGain", m_frequencyGain);
+    }
+
     void OnEnabled() override;
 
 private:

@@ -19,6 +19,14 @@ struct SplineKnot {
     glm::vec3 Position{0.0f};
     glm::vec3 TangentIn{0.0f};
     glm::vec3 TangentOut{0.0f};
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Position", Position);
+        v("TangentIn", TangentIn);
+        v("TangentOut", TangentOut);
+    }
 };
 
 /// A spline as content authors it.
@@ -27,6 +35,14 @@ struct SplineDescription {
     /// A closed spline also runs from the last knot back to the first.
     bool Closed = false;
     std::vector<SplineKnot> Knots;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Kind", Kind);
+        v("Closed", Closed);
+        v("Knots", Knots);
+    }
 };
 
 /// A point of the spline: where it is and how it faces (forward along the curve, up as close to world

@@ -27,6 +27,12 @@ public:
     glm::vec3 WorldPositionAtDistance(float distance, const glm::vec3& localOffset = glm::vec3(0.0f)) const;
     glm::quat WorldRotationAtDistance(float distance) const;
 
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_description", m_description);
+    }
+
 private:
     SplineDescription m_description;  // authored
     mutable Spline m_spline;

@@ -25,18 +25,39 @@ enum class TimelinePostPlayback { LeaveAsIs, Active, Inactive, Revert };
 struct TimelineClip {
     float Start = 0.0f;
     float End = 0.0f;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Start", Start);
+        v("End", End);
+    }
 };
 
 /// A value at a time in seconds; between keys values blend linearly (rotations the short way round).
 struct TimelineKey {
     float Time = 0.0f;
     glm::vec3 Value{0.0f};
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Time", Time);
+        v("Value", Value);
+    }
 };
 
 /// A named signal at a time in seconds.
 struct TimelineSignal {
     float Time = 0.0f;
     std::string Name;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Time", Time);
+        v("Name", Name);
+    }
 };
 
 /// One track. Only the fields of its kind are read.
@@ -57,6 +78,20 @@ struct TimelineTrack {
     std::vector<TimelineKey> ScaleKeys;
 
     std::vector<TimelineSignal> Signals;  // Signal
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Name", Name);
+        v("Kind", Kind);
+        v("Target", Target);
+        v("Clips", Clips);
+        v("PostPlayback", PostPlayback);
+        v("PositionKeys", PositionKeys);
+        v("RotationKeys", RotationKeys);
+        v("ScaleKeys", ScaleKeys);
+        v("Signals", Signals);
+    }
 };
 
 /// A timeline as content authors it.
@@ -64,6 +99,13 @@ struct Timeline {
     /// Seconds; 0 means "until the last clip end, key or signal".
     float Duration = 0.0f;
     std::vector<TimelineTrack> Tracks;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Duration", Duration);
+        v("Tracks", Tracks);
+    }
 };
 
 /// `Duration` when set, else the latest clip end, key or signal time (0 for an empty timeline).

@@ -62,6 +62,7 @@ void TimelinePlayer::SetTimeline(Timeline timeline) {
     Stop();
     m_timeline = std::move(timeline);
     m_duration = DurationOf(m_timeline);
+    m_checked = true;
 }
 
 void TimelinePlayer::SetBinding(std::string_view track, SceneObject* target) {
@@ -76,8 +77,19 @@ void TimelinePlayer::Play() {
     if (m_playing) {
         return;
     }
-    // Content may have filled the timeline field directly; the duration follows it.
-    m_duration = DurationOf(m_timeline);
+    if (!m_checked) {
+        // Content filled the timeline field directly: check it once, as SetTimeline would.
+        const std::vector<std::string> faults = Validate(m_timeline);
+        for (const std::string& fault : faults) {
+            WriteLog(LogChannel::Error, "[" + TypeNameOfValue(*this).Full + "] Timeline on '" +
+                                            GetObject().Name() + "' is not valid: " + fault);
+        }
+        if (!faults.empty()) {
+            return;
+        }
+        m_checked = true;
+        m_duration = DurationOf(m_timeline);
+    }
     m_bound.assign(m_timeline.Tracks.size(), Bound{});
     for (size_t i = 0; i < m_timeline.Tracks.size(); ++i) {
         const TimelineTrack& track = m_timeline.Tracks[i];

@@ -39,7 +39,8 @@ public:
     /// Binds the track named `track` to `target` (null clears the binding); taken up by the next `Play`.
     void SetBinding(std::string_view track, SceneObject* target);
 
-    /// Starts from the beginning; does nothing while already playing.
+    /// Starts from the beginning; does nothing while already playing. A malformed timeline filled in by
+    /// content is logged and not played.
     void Play();
     /// Stops now; does nothing when not playing.
     void Stop();
@@ -51,6 +52,12 @@ public:
 
     /// Raised with the signal's name as playback passes it.
     Event<const std::string&>& SignalRaised() { return m_signalRaised; }
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_timeline", m_timeline);
+    }
 
     void OnLateUpdate() override;
 
@@ -71,6 +78,7 @@ private:
     float m_time = 0.0f;
     bool m_playing = false;
     bool m_evaluating = false;
+    bool m_checked = false;    // the timeline passed Validate (content may fill it without SetTimeline)
     unsigned m_playCount = 0;  // changes on every Play and stop, so a listener's Stop ends the evaluation
 };
 

@@ -15,6 +15,14 @@ struct SpringSettings {
     bool Enabled = true;
     float Frequency = 3.0f;
     float DampingRatio = 0.5f;
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Enabled", Enabled);
+        v("Frequency", Frequency);
+        v("DampingRatio", DampingRatio);
+    }
 };
 
 /// Springs the object's local position, rotation and scale toward their targets every frame, in its
@@ -46,6 +54,14 @@ public:
     glm::vec3 PositionVelocity() const { return m_positionVelocity; }
     /// Radians per second about an axis in the parent's space.
     glm::vec3 AngularVelocity() const { return m_angularVelocity; }
+
+    /// The authored fields, by their content names.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_position", m_position);
+        v("m_rotation", m_rotation);
+        v("m_scale", m_scale);
+    }
 
     void OnCreated() override;
     void OnEnabled() override;
