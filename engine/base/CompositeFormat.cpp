@@ -2,9 +2,9 @@
 //
 // Digits come from std::to_chars, which is exact: with a precision it rounds the exact binary value,
 // halves to even, and without one it gives the shortest text that reads back to the same value. The
-// standard formats use those digits as they are. Custom formats first cut a double to 15 significant
-// digits (a float to 7) and then round that text half away from zero to the places the format shows,
-// which is why "{0:0.00}" and "{0:F2}" can disagree on the same value.
+// general and exponent formats use those digits as they are. Custom formats and the fixed-point
+// standard formats (F, N, P) first cut a double to 15 significant digits (a float to 7) and then round
+// that text half away from zero to the places the format shows, so "{0:0.00}" and "{0:F2}" agree.
 #include "engine/base/CompositeFormat.h"
 
 #include "engine/base/Convert.h"
@@ -204,16 +204,23 @@ DecimalNumber SignificantDigits(const NumberArg& arg, int digits) {
     return number;
 }
 
+/// The digits of a fixed-point standard format (F, N, P): like the custom formats, a double is first cut
+/// to 15 significant digits (a float to 7) and then rounded half away from zero to `decimals` places, so
+/// "{0:F1}" of 0.25 shows "0.3" as a player expects.
 DecimalNumber DecimalDigits(const NumberArg& arg, int decimals) {
+    DecimalNumber number;
     switch (arg.Type) {
         case NumberArg::Kind::Double:
-            return Decimals(arg.Double, decimals);
-        case NumberArg::Kind::Single:
-            return Decimals(arg.Single, decimals);
-        case NumberArg::Kind::Integer:
+            number = Significant(arg.Double, kDoubleCustomDigits);
             break;
+        case NumberArg::Kind::Single:
+            number = Significant(arg.Single, kFloatCustomDigits);
+            break;
+        case NumberArg::Kind::Integer:
+            return FromInteger(arg.Integer);
     }
-    return FromInteger(arg.Integer);
+    RoundHalfUp(number, number.Scale + decimals, true);
+    return number;
 }
 
 /// The integer digits of `number` ("" below one).

@@ -58,10 +58,11 @@ private:
 };
 
 /// Renders `mask` with `args`: items `{index[,alignment][:format]}`, literal braces `{{` and `}}`.
-/// Numbers follow the invariant culture: standard formats F, N, P, D, G, E, R (with optional precision,
-/// halves to even on the exact binary value: "{0:F1}" of 2.25 is "2.2", of 2.35 "2.4") and custom formats
-/// built of `0 # . , % ‰ ; 'text' \c` (the value first cut to 15 significant digits for a double, 7 for a
-/// float, then halves away from zero: "{0:0.0}" of 2.25 is "2.3", "{0:0.00}" of 1.005 is "1.01"). A
+/// Numbers follow the invariant culture: standard formats F, N, P, D, G, E, R (with optional precision)
+/// and custom formats built of `0 # . , % ‰ ; 'text' \c`. Custom formats and F, N, P first cut the value
+/// to 15 significant digits for a double, 7 for a float, then round halves away from zero: "{0:F1}" and
+/// "{0:0.0}" of 2.25 are "2.3", "{0:0.00}" of 1.005 is "1.01". G and E round the exact binary value,
+/// halves to even. A
 /// negative float that rounds to zero keeps its sign ("-0.0") unless a zero section takes it. Strings and
 /// bools ignore the format. Throws `FormatError` naming the mask.
 std::string Format(std::string_view mask, std::span<const FormatArg> args);

@@ -84,33 +84,36 @@ TEST(CompositeFormatTest, PlainFloatsAndDoublesPrintTheShortestTextThatReadsBack
     });
 }
 
-TEST(CompositeFormatTest, StandardFormatsRoundTheExactBinaryValueHalvesToEven) {
+TEST(CompositeFormatTest, FixedPointFormatsRoundLikeCustomFormatsAndGeneralOnesTheExactValue) {
     ExpectCases({
-        // Exact halves go to the even digit.
-        {"{0:F1}", {2.25}, "2.2"},
+        // F, N and P cut to 15 significant digits (7 for a float), then halves go away from zero.
+        {"{0:F1}", {2.25}, "2.3"},
         {"{0:F1}", {2.75}, "2.8"},
-        {"{0:F1}", {2.25f}, "2.2"},
-        {"{0:F2}", {0.125}, "0.12"},
+        {"{0:F1}", {2.25f}, "2.3"},
+        {"{0:F1}", {0.25f}, "0.3"},
+        {"{0:F2}", {0.125}, "0.13"},
         {"{0:F2}", {0.375}, "0.38"},
-        {"{0:F0}", {0.5}, "0"},
-        {"{0:F0}", {2.5}, "2"},
+        {"{0:F0}", {0.5}, "1"},
+        {"{0:F0}", {2.5}, "3"},
         {"{0:F0}", {3.5}, "4"},
-        {"{0:F0}", {-2.5}, "-2"},
-        {"{0:N1}", {0.25}, "0.2"},
-        {"{0:G1}", {2.5}, "2"},
-        {"{0:E0}", {3.5}, "4E+000"},
-        // Decimal-looking halves are not halves in binary: 2.35 is a little above, 1.005 a little below.
+        {"{0:F0}", {-2.5}, "-3"},
+        {"{0:N1}", {0.25}, "0.3"},
+        {"{0:P0}", {0.125}, "13 %"},
+        // The digit cut makes decimal-looking halves halves: 1.005 and 0.35f round up, like "{0:0.00}".
         {"{0:F1}", {2.35}, "2.4"},
         {"{0:F1}", {2.45}, "2.5"},
         {"{0:F1}", {0.05}, "0.1"},
-        {"{0:F2}", {1.005}, "1.00"},
-        {"{0:F1}", {0.35f}, "0.3"},
+        {"{0:F2}", {1.005}, "1.01"},
+        {"{0:F1}", {0.35f}, "0.4"},
         {"{0:F1}", {0.1f}, "0.1"},
+        // The general and exponent formats keep the exact value, halves to even.
+        {"{0:G1}", {2.5}, "2"},
+        {"{0:E0}", {3.5}, "4E+000"},
         // Defaults, integers, case, grouping.
         {"{0:F}", {1.5}, "1.50"},
         {"{0:F1}", {3}, "3.0"},
         {"{0:f1}", {-0.75}, "-0.8"},
-        {"{0:F1}", {1234567.25}, "1234567.2"},
+        {"{0:F1}", {1234567.25}, "1234567.3"},
         {"{0:N2}", {1234567.891}, "1,234,567.89"},
         {"{0:N0}", {-1234}, "-1,234"},
         {"{0:n0}", {999}, "999"},
