@@ -72,9 +72,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 
 std::unique_ptr<AudioClip> AudioClip::ParseWav(std::span<const uint8_t> bytes, std::string name,
                                                const std::string& sourceName) {
-    auto fail = [&](const std::string& what) -> AudioClipError {
-        return AudioClipError(fmt::format("{}: {}", sourceName, what));
-    };
+    auto fail = [&](const std::string& what) -> AudioClipError { return AudioClipError(sourceName, what); };
     if (bytes.size() < 12) {
         throw fail(fmt::format("too short for a RIFF header (12 bytes expected, {} found)", bytes.size()));
     }
@@ -166,11 +164,11 @@ std::unique_ptr<AudioClip> AudioClip::ParseWav(std::span<const uint8_t> bytes, s
 std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        throw AudioClipError(fmt::format("{}: cannot be opened", path.string()));
+        throw AudioClipError(path.string(), "cannot be opened");
     }
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) {
-        throw AudioClipError(fmt::format("{}: cannot be read", path.string()));
+        throw AudioClipError(path.string(), "cannot be read");
     }
     return ParseWav(bytes, path.stem().string(), path.string());
 }

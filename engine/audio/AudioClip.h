@@ -9,14 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/assets/Asset.h"
 
 namespace engine {
 
-/// A malformed or unsupported sound file; the message names the file and what was expected.
+/// A malformed or unsupported sound file; `what()` is "file: message".
 class AudioClipError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    AudioClipError(std::string file, std::string message)
+        : std::runtime_error(file + ": " + message), m_file(std::move(file)), m_message(std::move(message)) {}
+
+    const std::string& File() const { return m_file; }
+    /// What was wrong, or what was expected, without the file.
+    const std::string& Message() const { return m_message; }
+
+private:
+    std::string m_file;
+    std::string m_message;
 };
 
 /// Decoded samples of a clip, immutable once built. Interleaved floats in [-1, 1], at the clip's own rate.
@@ -29,9 +38,9 @@ struct AudioClipData {
     int64_t FrameCount() const { return Channels > 0 ? static_cast<int64_t>(Samples.size()) / Channels : 0; }
 };
 
-/// A named clip. Sources refer to it through `Ref<AudioClip>`; the owner (the asset store or a test) keeps
-/// it.
-class AudioClip final : public Object {
+/// A named clip. Sources refer to it through `Ref<AudioClip>`; its owner (the asset database, which loads
+/// ".wav" files as clips once `RegisterAudioClipLoader` ran, or a test) keeps it.
+class AudioClip final : public Asset {
 public:
     /// Builds a clip from samples already decoded; `samples` are interleaved per `channels`.
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);

@@ -6,8 +6,12 @@
 
 #include <unistd.h>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentFolder.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/WavBuilder.h"
+#include "engine/data/ContentError.h"
 
 namespace engine {
 namespace {
@@ -185,6 +189,26 @@ TEST(AudioClipWav, EncodesSixteenBitAndLoadsFromFileUnderTheFileStem) {
         ADD_FAILURE() << "loaded a missing file";
     } catch (const AudioClipError& error) {
         EXPECT_EQ(std::string(error.what()), path.string() + ": cannot be opened");
+    }
+}
+
+TEST(AudioClipAsset, WavFilesLoadByAddressAndBrokenOnesAreContentErrors) {
+    testing::ContentFolder content;
+    const auto good = AudioClip("moo", 8000, 1, {0.5f, -0.5f}).EncodeWav16();
+    content.Write("sounds/moo.wav", std::string(good.begin(), good.end())).Write("sounds/broken.wav", "RIFF");
+    AssetDatabase assets(content.Root());
+    RegisterAudioClipLoader(assets);
+
+    AudioClip& clip = assets.Load<AudioClip>("sounds/moo");
+    EXPECT_EQ(clip.Address(), "sounds/moo");
+    EXPECT_EQ(clip.Name(), "moo");
+    EXPECT_EQ(clip.FrameCount(), 2);
+    try {
+        assets.Load("sounds/broken");
+        ADD_FAILURE() << "loaded a broken clip";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.File(), content.Path("sounds/broken.wav"));
+        EXPECT_EQ(error.Message(), "too short for a RIFF header (12 bytes expected, 4 found)");
     }
 }
 
