@@ -30,7 +30,8 @@ public:
 
     void Start() override { m_start = m_getter(); }
     float Distance() const override { return glm::length(m_end - m_start); }
-    void Apply(float eased, int increments) override {
+    void Apply(double progress, int increments) override {
+        const auto eased = static_cast<float>(progress);
         const V shift = (m_end - m_start) * static_cast<float>(increments);
         V value = m_start + shift + (m_end - m_start) * eased;
         const float hops = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(m_jumps);

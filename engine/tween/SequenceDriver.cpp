@@ -28,9 +28,9 @@ void SequenceDriver::AppendInterval(double seconds) {
     m_end += std::max(0.0, seconds);
 }
 
-void SequenceDriver::Apply(float eased, int increments) {
+void SequenceDriver::Apply(double progress, int increments) {
     (void)increments;  // an incremental sequence repeats like a restarting one
-    PlayTo(std::clamp(static_cast<double>(eased) * m_end, 0.0, m_end));
+    PlayTo(std::clamp(progress * m_end, 0.0, m_end));
 }
 
 void SequenceDriver::OnRestartLoop() {

@@ -40,7 +40,7 @@ public:
     double LastStart() const { return m_lastStart; }
     const std::vector<Item>& Items() const { return m_items; }
 
-    void Apply(float eased, int increments) override;
+    void Apply(double progress, int increments) override;
     void OnRestartLoop() override;
     SequenceDriver* AsSequence() override { return this; }
 

@@ -55,12 +55,15 @@ double TweenCore::FullDuration() const {
     return m_delay + m_duration * static_cast<double>(m_loops < 0 ? 1 : m_loops);
 }
 
-float TweenCore::EaseValue(float t) const {
+double TweenCore::EaseValue(double t) const {
     if (m_curve) {
         const float start = m_curve->StartTime();
-        return m_curve->Evaluate(start + t * (m_curve->EndTime() - start));
+        return m_curve->Evaluate(start + static_cast<float>(t) * (m_curve->EndTime() - start));
     }
-    return EvaluateEase(m_ease, t, m_overshoot, m_period);
+    if (m_ease == Ease::Linear || m_ease == Ease::Unset) {
+        return t;
+    }
+    return EvaluateEase(m_ease, static_cast<float>(t), m_overshoot, m_period);
 }
 
 void TweenCore::Invoke(const std::function<void()>& callback) {
@@ -107,7 +110,7 @@ void TweenCore::Render() {
         t = 1.0 - t;
     }
     const int increments = m_loopType == LoopType::Incremental ? m_completedLoops : 0;
-    m_driver->Apply(EaseValue(static_cast<float>(t)), increments);
+    m_driver->Apply(EaseValue(t), increments);
 }
 
 void TweenCore::FireComplete() {

@@ -33,9 +33,9 @@ public:
     virtual void Start() {}
     /// How far the tween travels (world units, degrees), for speed-based durations; valid after `Start`.
     virtual float Distance() const { return 0.0f; }
-    /// Applies eased progress `eased` (0 the start, 1 the end; some eases leave [0, 1] on the way).
-    /// `increments` is how many whole changes incremental loops have added so far (0 otherwise).
-    virtual void Apply(float eased, int increments) = 0;
+    /// Applies eased progress (0 the start, 1 the end; some eases leave [0, 1] on the way). `increments`
+    /// is how many whole changes incremental loops have added so far (0 otherwise).
+    virtual void Apply(double progress, int increments) = 0;
     /// Called when a loop starts again from the beginning (restart loops, `Restart`).
     virtual void OnRestartLoop() {}
     /// The sequence behind this driver, or null.
@@ -126,8 +126,8 @@ public:
     void SetParent(TweenCore* parent) { m_parent = parent; }
     TweenCore* Parent() const { return m_parent; }
 
-    /// The ease applied to `t` in [0, 1].
-    float EaseValue(float t) const;
+    /// The ease applied to `t` in [0, 1] (exact for a linear ease).
+    double EaseValue(double t) const;
     /// Calls a callback, logging what escapes it.
     void Invoke(const std::function<void()>& callback);
     void InvokeWaypoint(int index);

@@ -15,7 +15,7 @@ namespace {
 /// A tween that only waits (delayed calls).
 class WaitDriver final : public ITweenDriver {
 public:
-    void Apply(float, int) override {}
+    void Apply(double, int) override {}
 };
 
 /// A float handed to a callback.
@@ -24,7 +24,8 @@ public:
     VirtualDriver(float from, float to, std::function<void(float)> onValue)
         : m_from(from), m_to(to), m_onValue(std::move(onValue)) {}
     float Distance() const override { return std::abs(m_to - m_from); }
-    void Apply(float eased, int increments) override {
+    void Apply(double progress, int increments) override {
+        const auto eased = static_cast<float>(progress);
         if (m_onValue) {
             const float change = m_to - m_from;
             m_onValue(m_from + change * (static_cast<float>(increments) + eased));

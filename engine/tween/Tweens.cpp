@@ -64,7 +64,8 @@ public:
           m_elasticity(std::clamp(elasticity, 0.0f, 1.0f)) {}
 
     void Start() override { m_target.Capture(); }
-    void Apply(float eased, int) override {
+    void Apply(double progress, int) override {
+        const auto eased = static_cast<float>(progress);
         const float t = std::clamp(eased, 0.0f, 1.0f);
         float wave = std::sin(Pi * m_swings * t);
         if (wave < 0.0f) {
@@ -118,7 +119,8 @@ public:
             m_points[static_cast<size_t>(i)] = direction * m_strength * fade;
         }
     }
-    void Apply(float eased, int) override {
+    void Apply(double progress, int) override {
+        const auto eased = static_cast<float>(progress);
         const float scaled = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(m_swings);
         const int index = std::min(m_swings - 1, static_cast<int>(scaled));
         const float f = scaled - static_cast<float>(index);
@@ -149,7 +151,8 @@ public:
         }
     }
     float Distance() const override { return glm::length(m_end - m_start); }
-    void Apply(float eased, int increments) override {
+    void Apply(double progress, int increments) override {
+        const auto eased = static_cast<float>(progress);
         Transform* t = m_transform.Get();
         if (!t) {
             return;
@@ -204,7 +207,8 @@ public:
     }
     float Distance() const override { return m_samples.empty() ? 0.0f : m_samples.back(); }
 
-    void Apply(float eased, int increments) override {
+    void Apply(double progress, int increments) override {
+        const auto eased = static_cast<float>(progress);
         Transform* t = m_transform.Get();
         if (!t || m_points.empty()) {
             return;
@@ -280,7 +284,8 @@ public:
         m_startOffset = t ? t->Position() - m_targetPosition : glm::vec3(0.0f);
     }
     float Distance() const override { return glm::length(m_endOffset - m_startOffset); }
-    void Apply(float eased, int) override {
+    void Apply(double progress, int) override {
+        const auto eased = static_cast<float>(progress);
         Transform* t = m_transform.Get();
         if (!t) {
             return;

@@ -282,6 +282,42 @@ public:
             to, duration);
     }
 
+    /// The same over a shared material (as renderers and graphics hold them): the tween keeps it alive, so
+    /// it stays safe when the owner swaps its material meanwhile.
+    template <NamedColorMaterial M>
+    static Tween MaterialColor(Component& owner, std::shared_ptr<M> material, std::string property,
+                               const glm::vec4& to, float duration) {
+        // Shared: the material is shared with its renderer and the asset cache; the tween is one more user.
+        return Tweens::To<glm::vec4>(
+            owner,
+            [material, property] {
+                return material ? glm::vec4(material->GetColor(property)) : glm::vec4(0.0f);
+            },
+            [material, property](const glm::vec4& c) {
+                if (material) {
+                    material->SetColor(property, c);
+                }
+            },
+            to, duration);
+    }
+    /// A float property of a shared material, as the shared `MaterialColor`.
+    template <NamedFloatMaterial M>
+    static Tween MaterialFloat(Component& owner, std::shared_ptr<M> material, std::string property, float to,
+                               float duration) {
+        // Shared: as in `MaterialColor`.
+        return Tweens::To<float>(
+            owner,
+            [material, property] {
+                return material ? static_cast<float>(material->GetFloat(property)) : 0.0f;
+            },
+            [material, property](const float& f) {
+                if (material) {
+                    material->SetFloat(property, f);
+                }
+            },
+            to, duration);
+    }
+
     /// A getter through a weak handle: reads a default value once `target` is gone.
     template <class T, class C, class F>
     static std::function<T()> Getter(C& target, F read) {

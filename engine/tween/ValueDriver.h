@@ -64,7 +64,8 @@ public:
         }
     }
     float Distance() const override { return Traits::Distance(m_start, m_end); }
-    void Apply(float eased, int increments) override {
+    void Apply(double progress, int increments) override {
+        const auto eased = static_cast<float>(progress);
         if (!m_setter) {
             return;
         }
