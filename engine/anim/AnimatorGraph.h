@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/EnumNames.h"
+
 namespace engine {
 
 /// The kind of a state machine parameter.
 enum class AnimatorParameterType { Trigger, Bool, Int, Float };
+QUELLAR_ENUM_NAMES(AnimatorParameterType, Trigger, Bool, Int, Float)
 
 /// One parameter. `Default` is the starting value: a bool is true when it is not 0, an int takes the
 /// value as it is (it must be whole), a trigger ignores it (triggers start unset).
@@ -29,6 +32,7 @@ struct AnimatorParameter {
 /// "true" while it is set); `Greater`, `Less`, `Equals` and `NotEqual` compare an int or a float with
 /// `Threshold` (`Equals` and `NotEqual` only on ints).
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+QUELLAR_ENUM_NAMES(AnimatorConditionMode, If, IfNot, Greater, Less, Equals, NotEqual)
 
 /// One test on one parameter; a transition's conditions must all hold.
 struct AnimatorCondition {

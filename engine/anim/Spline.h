@@ -6,12 +6,15 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/data/EnumNames.h"
+
 namespace engine {
 
 /// How the knots make the curve. `CatmullRom` passes through every knot (centripetal form, so it never
 /// loops or overshoots between close knots); `Bezier` passes through every knot with the knots' own
 /// tangent handles.
 enum class SplineKind { CatmullRom, Bezier };
+QUELLAR_ENUM_NAMES(SplineKind, CatmullRom, Bezier)
 
 /// One knot. The handles are offsets from `Position` (Bezier only): `TangentIn` shapes the segment that
 /// arrives at the knot, `TangentOut` the one that leaves it.

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/data/EnumNames.h"
+
 namespace engine {
 
 /// What a track does to its bound object.
@@ -17,9 +19,11 @@ enum class TimelineTrackKind {
     /// Raises named signals on the player at set times (needs no object).
     Signal,
 };
+QUELLAR_ENUM_NAMES(TimelineTrackKind, Activation, Transform, Signal)
 
 /// What an activation track leaves behind when the timeline stops or ends.
 enum class TimelinePostPlayback { LeaveAsIs, Active, Inactive, Revert };
+QUELLAR_ENUM_NAMES(TimelinePostPlayback, LeaveAsIs, Active, Inactive, Revert)
 
 /// A span of time in seconds, `Start` included, `End` not.
 struct TimelineClip {

@@ -10,6 +10,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/data/Fields.h"
+#include "engine/di/Container.h"
 
 namespace engine {
 namespace {
@@ -390,6 +392,35 @@ TEST_F(AnimatorTest, GraphCreatesTheBehavioursItNamesAndKeepsThoseAddedByCode) {
     EXPECT_THROW(animator->SetGraph(g), std::invalid_argument);
 }
 
+struct FlowService {
+    int Injections = 0;
+};
+
+class NeedsService : public StateBehaviour {
+public:
+    void InjectDependencies(Container& container) override { Service = &container.Resolve<FlowService>(); }
+    void OnInjected() override { ++Service->Injections; }
+    FlowService* Service = nullptr;
+};
+
+TEST_F(AnimatorTest, InjectionReachesEveryBehaviourIncludingThoseAddedLater) {
+    AnimatorGraph g;
+    g.States = States({"A", "B"});
+    g.EntryState = "A";
+    animator->SetGraph(g);
+    NeedsService& early = animator->AddBehaviour<NeedsService>("A");
+    FlowService service;
+    Container container;
+    container.BindInstance(service);
+    container.InjectComponent(*animator);
+    EXPECT_EQ(early.Service, &service);
+    EXPECT_EQ(service.Injections, 1);
+
+    NeedsService& late = animator->AddBehaviour<NeedsService>("B");
+    EXPECT_EQ(late.Service, &service);
+    EXPECT_EQ(service.Injections, 2);
+}
+
 TEST_F(AnimatorTest, BadCallsAreLoggedAndChangeNothing) {
     Use(GameStates());
     scene.Step(0.02);
@@ -412,6 +443,35 @@ TEST_F(AnimatorTest, BadCallsAreLoggedAndChangeNothing) {
         EXPECT_EQ(animator->CurrentStateName(), "EntryState");
     }
     EXPECT_FALSE(animator->IsTriggerSet("MainState"));
+}
+
+TEST_F(AnimatorTest, GraphReadFromContentRunsTheFlow) {
+    const Json json = Json::parse(R"({
+        "Parameters": [{"Name": "Go", "Type": "Trigger"}, {"Name": "Level", "Type": "Int", "Default": 2}],
+        "States": [{"Name": "Idle"}, {"Name": "Run", "Length": 0.5}],
+        "Transitions": [
+            {"From": "Idle", "To": "Run", "Conditions": [{"Parameter": "Go", "Mode": "If"},
+                                                        {"Parameter": "Level", "Mode": "Greater", "Threshold": 1}]}
+        ],
+        "EntryState": "Idle"
+    })");
+    AnimatorGraph graph;
+    ReadRecord(json, graph, "flow.graph.json", nullptr, true);
+    Use(graph);
+    scene.Step(0.02);
+    animator->SetTrigger("Go");
+    scene.Step(0.02);
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+
+    Json misspelt = json;
+    misspelt["Transitions"][0]["Conditions"][1]["Mode"] = "Greatr";
+    try {
+        ReadRecord(misspelt, graph, "flow.graph.json", nullptr, true);
+        ADD_FAILURE() << "a misspelt mode was read";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.Pointer(), "/Transitions/0/Conditions/1/Mode");
+        EXPECT_NE(std::string(error.what()).find("flow.graph.json"), std::string::npos) << error.what();
+    }
 }
 
 TEST(AnimatorGraphValidate, NamesEachFault) {
