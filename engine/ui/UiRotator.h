@@ -1,0 +1,32 @@
+// Turns its object continuously: the rotation effect of UI icons.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Each frame turns the local rotation by `RotationVector` degrees per second (Euler, applied in the
+/// object's own axes), in scaled time unless `Unscaled`.
+class UiRotator : public Component {
+public:
+    glm::vec3 RotationVector() const { return m_rotation; }
+    UiRotator& SetRotationVector(const glm::vec3& degreesPerSecond) {
+        m_rotation = degreesPerSecond;
+        return *this;
+    }
+    bool Unscaled() const { return m_unscaled; }
+    UiRotator& SetUnscaled(bool unscaled) {
+        m_unscaled = unscaled;
+        return *this;
+    }
+
+    void OnUpdate() override;
+
+private:
+    glm::vec3 m_rotation{0.0f, 0.0f, 0.0f};
+    bool m_unscaled = false;
+};
+
+}  // namespace engine
