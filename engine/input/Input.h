@@ -53,6 +53,12 @@ public:
     glm::vec2 PointerCanvasPosition(glm::vec2 canvasSize) const {
         return WindowToCanvas(m_pointer, m_windowSize, canvasSize);
     }
+    /// The pointer in screen pixels: origin at the bottom-left corner, y up (what the UI event system takes).
+    glm::vec2 PointerScreenPosition() const { return WindowToScreen(m_pointer); }
+    /// A window-pixel position (an event's) in screen pixels, for the current window size.
+    glm::vec2 WindowToScreen(glm::vec2 windowPosition) const {
+        return {windowPosition.x, m_windowSize.y - windowPosition.y};
+    }
     /// Converts a window-pixel position to canvas units, as `PointerCanvasPosition` does.
     static glm::vec2 WindowToCanvas(glm::vec2 windowPosition, glm::vec2 windowSize, glm::vec2 canvasSize);
 

@@ -212,5 +212,21 @@ TEST(AudioClipAsset, WavFilesLoadByAddressAndBrokenOnesAreContentErrors) {
     }
 }
 
+TEST(AudioClipAsset, EveryBundledSoundDecodes) {
+    const std::filesystem::path folder = std::filesystem::path(QUELLAR_SOURCE_DIR) / "content" / "sounds";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    bool any = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".wav") {
+            continue;
+        }
+        any = true;
+        SCOPED_TRACE(entry.path().string());
+        const auto clip = AudioClip::LoadWav(entry.path());
+        EXPECT_GT(clip->Length(), 0.0);
+    }
+    EXPECT_TRUE(any);
+}
+
 }  // namespace
 }  // namespace engine

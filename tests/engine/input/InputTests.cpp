@@ -166,6 +166,7 @@ TEST(Input, WindowPixelsMapToCanvasUnitsWithTheOriginAtTheBottomLeft) {
     input.SetWindowSize({540, 960});
     input.Apply(Pointer(InputEventType::PointerDown, 135, 720));
     EXPECT_EQ(input.PointerCanvasPosition({1080, 1920}), glm::vec2(270, 480));
+    EXPECT_EQ(input.PointerScreenPosition(), glm::vec2(135, 240));
     EXPECT_FALSE(input.Apply({InputEventType::WindowSize, {0, 960}, Key::A}));
 }
 
