@@ -395,5 +395,29 @@ TEST_F(TweenTest, RoutineAwaitsCompletionAndAlsoResumesWhenTheTweenIsKilled) {
     EXPECT_EQ(second, (std::vector<std::string>{"resumed at frame 3"}));
 }
 
+// Moves itself and awaits the tween it has just made.
+class SelfMover : public Component {
+public:
+    explicit SelfMover(std::vector<std::string>& log) : m_log(log) {}
+    void OnStarted() override { StartRoutine(Move()); }
+
+private:
+    Routine Move() {
+        co_await Tweens::LocalMove(GetTransform(), glm::vec3(1.0f, 0.0f, 0.0f), 0.5f);
+        m_log.push_back("arrived at x " + std::to_string(GetTransform().LocalPosition().x));
+        co_await Tweens::Scale(GetTransform(), glm::vec3(2.0f), 0.25f).SetEase(Ease::InQuad);
+        m_log.push_back("scaled to " + std::to_string(GetTransform().LocalScale().x));
+    }
+    std::vector<std::string>& m_log;
+};
+
+TEST_F(TweenTest, RoutineAwaitsATweenMadeInTheAwaitExpression) {
+    scene.CreateObject("mover").AddComponent<SelfMover>(events);
+    Run(3, 0.25);
+    EXPECT_EQ(events, (std::vector<std::string>{"arrived at x 1.000000"}));
+    Run(2, 0.25);
+    EXPECT_EQ(events, (std::vector<std::string>{"arrived at x 1.000000", "scaled to 2.000000"}));
+}
+
 }  // namespace
 }  // namespace engine::testing
