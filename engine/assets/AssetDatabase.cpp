@@ -111,8 +111,8 @@ AssetDatabase::AssetDatabase(std::filesystem::path root, const TypeRegistry* typ
 }
 
 AssetDatabase::~AssetDatabase() {
-    // Templates may refer to configs and configs to templates; release the assets in reverse address
-    // order is not needed: references are `Ref`s and read as empty once their target is gone.
+    // Assets refer to each other through `Ref`s, which read as empty once their target is gone, so the
+    // order of release does not matter.
     m_assets.clear();
 }
 

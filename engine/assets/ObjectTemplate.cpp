@@ -252,20 +252,19 @@ std::unique_ptr<Asset> ObjectTemplate::Load(AssetLoadContext& loading) {
     // Build once on a scratch scene: every field is read and every reference bound now, so a template
     // that loads never fails to build later. Nothing of the scratch scene is seen by anyone.
     Scene scratch;
-    std::unordered_map<std::string, Ref<Asset>> assets;
-    tpl.BuildTree(scratch.StagingRoot(), true, &loading, assets);
-    tpl.m_assets = std::move(assets);
+    std::unordered_map<std::string, Ref<Asset>> loaded;
+    tpl.BuildTree(scratch.StagingRoot(), true, &loading, &loaded);
+    tpl.m_assets = std::move(loaded);
     return result;
 }
 
 SceneObject& ObjectTemplate::Build(SceneObject& parent) const {
-    auto assets = m_assets;
     // Already checked at load: read leniently, which skips the unknown-key scan.
-    return BuildTree(parent, false, nullptr, assets);
+    return BuildTree(parent, false, nullptr, nullptr);
 }
 
 SceneObject& ObjectTemplate::BuildTree(SceneObject& parent, bool strict, AssetLoadContext* loading,
-                                       std::unordered_map<std::string, Ref<Asset>>& assets) const {
+                                       std::unordered_map<std::string, Ref<Asset>>* loaded) const {
     BuildState state;
     state.Context.File = m_file;
     state.Context.Types = m_types;
@@ -283,12 +282,12 @@ SceneObject& ObjectTemplate::BuildTree(SceneObject& parent, bool strict, AssetLo
                 std::vector<PendingAssetReference> one;
                 one.push_back(reference);
                 loading->BindAssetReferences(one);
-                assets.try_emplace(reference.Address, Ref<Asset>(loading->Database.Find(reference.Address)));
+                loaded->try_emplace(reference.Address, Ref<Asset>(loading->Database.Find(reference.Address)));
             }
         } else {
             for (PendingAssetReference& reference : state.AssetReferences) {
-                const auto found = assets.find(reference.Address);
-                Asset* target = found == assets.end() ? nullptr : found->second.Get();
+                const auto found = m_assets.find(reference.Address);
+                Asset* target = found == m_assets.end() ? nullptr : found->second.Get();
                 if (!target || !reference.Bind(*target)) {
                     throw ContentError(m_file, reference.Pointer,
                                        "reference to asset '" + reference.Address + "' (a " +

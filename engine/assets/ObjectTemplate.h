@@ -63,10 +63,10 @@ public:
     static std::unique_ptr<Asset> Load(AssetLoadContext& context);
 
 private:
-    // Builds the tree; while loading (`loading` set) asset references are loaded through it and kept in
-    // `m_assets`, afterwards they are bound from `m_assets`.
+    // Builds the tree. While loading (`loading` set) asset references are loaded through it and what
+    // each address bound to is collected into `loaded`; afterwards they are bound from `m_assets`.
     SceneObject& BuildTree(SceneObject& parent, bool strict, AssetLoadContext* loading,
-                           std::unordered_map<std::string, Ref<Asset>>& assets) const;
+                           std::unordered_map<std::string, Ref<Asset>>* loaded) const;
 
     Json m_document;
     TemplateNode m_root;

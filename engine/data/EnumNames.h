@@ -102,7 +102,9 @@ const EnumNames& EnumNamesOf() {
 
 /// Declares the names of an enum next to it, in the enum's own namespace:
 /// `QUELLAR_ENUM_NAMES(CurrencyType, Reserved, Money, XP)`. List every enumerator, in any order; each
-/// name is the enumerator's own. Content may then give the value by name or by number.
+/// name is the enumerator's own. Content may then give the value by name or by number. Use it at
+/// namespace scope (for an enum nested in a class, in the class's namespace: `QUELLAR_ENUM_NAMES(
+/// PlayerController::State, Fly, Sink)`), where argument-dependent look-up finds it.
 #define QUELLAR_ENUM_NAMES(E, ...)                                                \
     inline const ::engine::EnumNames& DescribeEnum(E) {                           \
         static const ::engine::EnumNames names = [] {                             \

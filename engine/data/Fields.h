@@ -12,8 +12,9 @@
 
 namespace engine {
 
-/// Reads a whole record from `json` as a save would: lenient about unknown keys, no references.
-/// Throws `ContentError` naming `file` and the JSON location on a mistyped value.
+/// Reads a whole record from `json` as a save would: lenient about unknown keys (unless `strict`), no
+/// references. Throws `ContentError` naming `file` and the JSON location on a mistyped value; `record`
+/// is then partly read, so read into a fresh record and keep it only when this returns.
 template <class T>
 void ReadRecord(const Json& json, T& record, const std::string& file, const TypeRegistry* types = nullptr,
                 bool strict = false) {

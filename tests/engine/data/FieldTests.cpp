@@ -15,6 +15,11 @@ QUELLAR_ENUM_NAMES(Fruit, Apple, Pear, Plum)
 
 enum class Unnamed { Zero, One };
 
+struct Saucer {
+    enum Flag { Fly = 1, Sink = 2, Fight = 4 };  // a plain enum nested in a class, with explicit values
+};
+QUELLAR_ENUM_NAMES(Saucer::Flag, Fly, Sink, Fight)
+
 struct Shape {
     virtual ~Shape() = default;
     float Size = 1.0f;
@@ -256,6 +261,13 @@ TEST_F(FieldsTest, SavesIgnoreFieldsTheyNoLongerHaveButContentRefusesThem) {
     EXPECT_EQ(inner.Amount, 3);
     EXPECT_THROW(ReadRecord(ParseJson(R"({"Removed": 1})", "s"), inner, "c.json", nullptr, true),
                  ContentError);
+}
+
+TEST_F(FieldsTest, NestedEnumsWithExplicitValuesReadByNameAndNumber) {
+    std::vector<Saucer::Flag> flags;
+    ReadRecord(ParseJson(R"(["Sink", 4, "Fly"])", "f"), flags, "f");
+    EXPECT_EQ(flags, (std::vector<Saucer::Flag>{Saucer::Sink, Saucer::Fight, Saucer::Fly}));
+    EXPECT_EQ(WriteRecord(flags).dump(), R"(["Sink","Fight","Fly"])");
 }
 
 TEST_F(FieldsTest, PrintsFieldsByName) {
