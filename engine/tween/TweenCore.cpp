@@ -194,7 +194,11 @@ void TweenCore::Restart() {
     m_playing = true;
     if (m_started) {
         m_driver->OnRestartLoop();
-        Render();
+        // A sequence is rewound by `OnRestartLoop`; drawing it at 0 now would run its first callbacks
+        // before the delay is over.
+        if (!m_driver->AsSequence()) {
+            Render();
+        }
     }
 }
 

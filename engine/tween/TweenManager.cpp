@@ -196,7 +196,6 @@ void TweenManager::OnUpdate(Scene& scene) {
     const Time& time = scene.GetTime();
     const double scaled = time.DeltaTime();
     const double unscaled = time.UnscaledDeltaTime();
-    m_updating = true;
     const size_t count = m_tweens.size();
     for (size_t i = 0; i < count; ++i) {
         TweenCore* core = m_tweens[i].get();
@@ -219,7 +218,6 @@ void TweenManager::OnUpdate(Scene& scene) {
             core->Die();
         }
     }
-    m_updating = false;
     Compact();
 }
 

@@ -94,7 +94,6 @@ private:
 
     Settings m_settings;
     std::vector<std::unique_ptr<TweenCore>> m_tweens;  // roots in order of making; null where one was nested
-    bool m_updating = false;
 };
 
 }  // namespace engine

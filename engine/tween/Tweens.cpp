@@ -385,7 +385,13 @@ int Tweens::Kill(Component& target, bool complete) {
 }
 
 int Tweens::Kill(SceneObject& target, bool complete) {
-    return TweenManager::Of(target.GetScene()).Kill(target, complete);
+    TweenManager& manager = TweenManager::Of(target.GetScene());
+    int killed = manager.Kill(target, complete);
+    // By index: a kill callback may add components.
+    for (size_t i = 0; i < target.Components().size(); ++i) {
+        killed += manager.Kill(*target.Components()[i], complete);
+    }
+    return killed;
 }
 
 Tween Tweens::Move(Transform& transform, const glm::vec3& to, float duration) {

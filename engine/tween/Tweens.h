@@ -110,8 +110,9 @@ public:
                              Object* owner = nullptr);
     /// An empty sequence.
     static Sequence CreateSequence(Scene& scene);
-    /// Kills the tweens tied to `target`; returns how many.
+    /// Kills the tweens tied to `target` (completing them first when asked); returns how many.
     static int Kill(Component& target, bool complete = false);
+    /// Kills the tweens tied to the object or to any of its components (its transform's, for example).
     static int Kill(SceneObject& target, bool complete = false);
 
     // Transforms.

@@ -214,6 +214,16 @@ TEST_F(ReadyMadeTest, MoveTargetLandsOnAMovingTargetAndKeepsItsLastPlaceWhenItIs
     EXPECT_TRUE(follow.IsDone());
 }
 
+TEST_F(ReadyMadeTest, KillingAnObjectKillsTheTweensOfItsComponents) {
+    Tween move = Tweens::Move(transform, glm::vec3(1.0f), 1.0f);
+    Tween own = FloatTo(1.0f, 1.0f).SetTarget(object);
+    Tween parents = Tweens::Move(parent.GetTransform(), glm::vec3(1.0f), 1.0f);
+    EXPECT_EQ(Tweens::Kill(object), 2);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_FALSE(own.IsActive());
+    EXPECT_TRUE(parents.IsActive());
+}
+
 TEST_F(ReadyMadeTest, RectTransformTweensAreOneLinersOverTheGenericOnes) {
     RectTransform& rect = RectTransform::CreateChild(parent, "panel");
     rect.SetAnchoredPosition(glm::vec2(0.0f)).SetSizeDelta(glm::vec2(100.0f));

@@ -139,6 +139,21 @@ TEST_F(SequenceTest, CompleteRunsEveryRemainingCallbackAndEndsEveryTween) {
     EXPECT_EQ(events, (std::vector<std::string>{"a-complete@0.250000", "middle@0.250000", "kill@0.250000"}));
 }
 
+TEST_F(SequenceTest, RestartRewindsTheTweensAndRunsTheFirstCallbackAgainAfterTheDelay) {
+    Sequence sequence = tweens.CreateSequence();
+    sequence.AppendCallback(Record("start")).Append(Linear(a, 4.0f, 1.0f)).SetDelay(0.25f);
+    Run(3, 0.25);
+    EXPECT_FLOAT_EQ(a, 2.0f);
+    sequence.Restart();
+    EXPECT_FLOAT_EQ(a, 0.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"start@0.250000"}));
+    Run(1, 0.25);  // the delay again; it ends with this frame, where the callback runs
+    EXPECT_FLOAT_EQ(a, 0.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"start@0.250000", "start@1.000000"}));
+    Run(1, 0.25);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+}
+
 TEST_F(SequenceTest, CallbacksOnlySequenceRunsThemOnTheFirstPass) {
     Sequence sequence = tweens.CreateSequence();
     sequence.AppendCallback(Record("one")).AppendCallback(Record("two"));
