@@ -1,0 +1,104 @@
+// Internal: the world's records of colliders and bodies and their Bullet objects (physics sources only).
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine::detail {
+
+/// Stored in the user index of Bullet objects and shapes to say what their user pointer is.
+enum SlotTag : int { NoTag = -1, ColliderTag = 1, BodyTag = 2 };
+
+struct BodySlot;
+
+/// One collider known to a world.
+struct ColliderSlot {
+    Collider* Owner = nullptr;
+    PhysicsWorld::Impl* World = nullptr;
+    /// Order of first enabling; orders pairs and dispatch.
+    uint32_t Id = 0;
+    /// Place in the world's list.
+    size_t Index = 0;
+    /// The body it is attached to, as resolved at the last update.
+    BodySlot* Body = nullptr;
+    /// Signature of the object's parent chain and its world matrix when last read.
+    uint64_t Chain = 0;
+    glm::mat4 Matrix{0.0f};
+    bool HasMatrix = false;
+    int Layer = 0;
+    /// The trigger flag the built object has.
+    bool Trigger = false;
+    bool OwnerDirty = true;
+    bool ShapeDirty = true;
+    bool PoseDirty = false;
+    bool Refilter = false;
+    /// The geometry the built shape has.
+    ColliderGeometry Geometry;
+    std::unique_ptr<btCollisionShape> Shape;
+    /// Its own Bullet object when static or a trigger; null for a solid part of a body.
+    std::unique_ptr<btCollisionObject> Object;
+    /// Index among the body's compound children while it is one; -1 otherwise.
+    int ChildIndex = -1;
+    /// True once it is in a body's solids or has its own object in the world.
+    bool Placed = false;
+};
+
+/// One rigid body known to a world.
+struct BodySlot {
+    Rigidbody* Owner = nullptr;
+    PhysicsWorld::Impl* World = nullptr;
+    uint32_t Id = 0;
+    size_t Index = 0;
+    std::unique_ptr<btCompoundShape> Compound;
+    std::unique_ptr<btRigidBody> Body;
+    /// Solid colliders in the compound, in collider id order once rebuilt (child index = position).
+    std::vector<ColliderSlot*> Solids;
+    /// Trigger colliders that move with it, in collider id order.
+    std::vector<ColliderSlot*> Triggers;
+    /// The body object's world matrix when last read or written.
+    glm::mat4 Matrix{0.0f};
+    bool InWorld = false;
+    bool CompoundDirty = true;
+    bool PropsDirty = true;
+    bool PoseDirty = false;
+    /// Kind as built.
+    bool Kinematic = false;
+    /// Layers of its solids, and the layers those touch.
+    LayerMask Layers = 0;
+    LayerMask Touches = 0;
+    /// Linear velocity during the last step (dynamic: at its start; kinematic: of its move).
+    glm::vec3 StepVelocity{0.0f};
+};
+
+/// The world a slot belongs to.
+PhysicsWorld& WorldOf(const ColliderSlot& slot);
+PhysicsWorld& WorldOf(const BodySlot& slot);
+/// Asks the world to rebuild the collider's shape before the next step or query.
+void MarkShapeDirty(ColliderSlot& slot);
+/// Asks the world to apply the body's kind, mass, gravity and constraints before the next step or query.
+void MarkPropsDirty(BodySlot& slot);
+
+inline btVector3 ToBullet(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBullet(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat FromBullet(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+
+}  // namespace engine::detail

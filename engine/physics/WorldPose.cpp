@@ -1,0 +1,52 @@
+// World matrices of scene objects and their split into position, rotation and scale.
+#include "engine/physics/WorldPose.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    // splitmix64 finaliser over the running hash and the next identity.
+    uint64_t z = hash ^ (value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2));
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+WorldPose DecomposeWorldMatrix(const glm::mat4& matrix) {
+    WorldPose pose;
+    pose.Position = glm::vec3(matrix[3]);
+    glm::vec3 axes[3] = {glm::vec3(matrix[0]), glm::vec3(matrix[1]), glm::vec3(matrix[2])};
+    const glm::vec3 identity[3] = {glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)};
+    for (int i = 0; i < 3; ++i) {
+        const float length = glm::length(axes[i]);
+        pose.Scale[i] = length;
+        axes[i] = length > 1e-12f ? axes[i] / length : identity[i];
+    }
+    if (glm::dot(glm::cross(axes[0], axes[1]), axes[2]) < 0.0f) {
+        // A mirroring matrix: keep a proper rotation and carry the mirror on X.
+        pose.Scale.x = -pose.Scale.x;
+        axes[0] = -axes[0];
+    }
+    pose.Rotation = glm::normalize(glm::quat_cast(glm::mat3(axes[0], axes[1], axes[2])));
+    return pose;
+}
+
+glm::mat4 WorldMatrixWithChain(const SceneObject& object, uint64_t& chain) {
+    glm::mat4 matrix = object.GetTransform().LocalMatrix();
+    uint64_t hash = Mix(0, (uint64_t{object.SlotIndex()} << 32) | object.SlotGeneration());
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent()) {
+        matrix = parent->GetTransform().LocalMatrix() * matrix;
+        hash = Mix(hash, (uint64_t{parent->SlotIndex()} << 32) | parent->SlotGeneration());
+    }
+    chain = hash;
+    return matrix;
+}
+
+}  // namespace engine
