@@ -1,13 +1,13 @@
 // Frames of many animators, spline samples by distance, and frames of many tentacle bone chains.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/BoneChain.h"
 #include "engine/anim/Spline.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 

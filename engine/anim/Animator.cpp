@@ -1,13 +1,13 @@
 #include "engine/anim/Animator.h"
 
-#include <cmath>
-#include <exception>
-#include <stdexcept>
-
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
 
 namespace engine {
 namespace {

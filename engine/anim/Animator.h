@@ -1,16 +1,16 @@
 // The component that runs an authored state machine: parameters, states, transitions, behaviours.
 #pragma once
 
+#include "engine/anim/AnimatorGraph.h"
+#include "engine/anim/StateBehaviour.h"
+#include "engine/core/Component.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/anim/AnimatorGraph.h"
-#include "engine/anim/StateBehaviour.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 

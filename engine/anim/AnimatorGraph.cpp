@@ -1,10 +1,10 @@
 #include "engine/anim/AnimatorGraph.h"
 
+#include "engine/anim/StateBehaviour.h"
+
 #include <cmath>
 #include <map>
 #include <set>
-
-#include "engine/anim/StateBehaviour.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 // The authored description of a state machine: parameters, states, transitions and their conditions.
 #pragma once
 
+#include "engine/data/EnumNames.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/data/EnumNames.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/anim/BoneChain.h"
 
-#include <algorithm>
-#include <cmath>
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

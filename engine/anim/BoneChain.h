@@ -1,14 +1,14 @@
 // A procedural bone chain (tentacles, tails): bones trail, curl and wave behind their anchor, and reach.
 #pragma once
 
-#include <vector>
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/anim/CameraRig.h"
 
-#include <cmath>
+#include "engine/core/Transform.h"
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/core/Transform.h"
+#include <cmath>
 
 namespace engine {
 namespace {

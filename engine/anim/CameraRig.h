@@ -1,15 +1,15 @@
 // A follow-camera rig: where a camera would stand to follow and look at targets, with damping and noise.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 

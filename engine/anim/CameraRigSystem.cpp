@@ -1,9 +1,9 @@
 #include "engine/anim/CameraRigSystem.h"
 
+#include "engine/core/Scene.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "engine/core/Scene.h"
 
 namespace engine {
 

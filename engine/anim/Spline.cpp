@@ -1,9 +1,9 @@
 #include "engine/anim/Spline.h"
 
+#include "engine/core/Transform.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {

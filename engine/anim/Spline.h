@@ -1,12 +1,12 @@
 // Arc-length parameterised splines (Catmull-Rom through points, or cubic Bezier with tangents).
 #pragma once
 
-#include <vector>
+#include "engine/data/EnumNames.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/data/EnumNames.h"
+#include <vector>
 
 namespace engine {
 

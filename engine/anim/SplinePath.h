@@ -1,11 +1,11 @@
 // A spline placed in the world on its scene object (vehicle routes, fly-by paths).
 #pragma once
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/anim/Spline.h"
 #include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // The authored description of a timeline: tracks that activate objects, move them, or raise signals.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "engine/data/EnumNames.h"
 
 #include <glm/glm.hpp>
 
-#include "engine/data/EnumNames.h"
+#include <string>
+#include <vector>
 
 namespace engine {
 

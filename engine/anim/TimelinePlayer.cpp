@@ -1,14 +1,14 @@
 #include "engine/anim/TimelinePlayer.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <tuple>
-
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
 // The component that plays a timeline on the objects bound to its tracks.
 #pragma once
 
+#include "engine/anim/Timeline.h"
+#include "engine/core/Component.h"
+#include "engine/reactive/Event.h"
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/anim/Timeline.h"
-#include "engine/core/Component.h"
-#include "engine/reactive/Event.h"
 
 namespace engine {
 

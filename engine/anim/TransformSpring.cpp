@@ -1,11 +1,11 @@
 #include "engine/anim/TransformSpring.h"
 
-#include <cmath>
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <glm/gtc/constants.hpp>
 
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
+#include <cmath>
 
 namespace engine {
 namespace {

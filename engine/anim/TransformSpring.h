@@ -1,10 +1,10 @@
 // A damped spring that pulls its object's local position, rotation and scale toward targets.
 #pragma once
 
+#include "engine/core/Component.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include "engine/core/Component.h"
 
 namespace engine {
 

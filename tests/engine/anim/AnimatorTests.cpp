@@ -1,4 +1,10 @@
 // State machine: entry, trigger latching, exit times, conditions, behaviours and their order, bad input.
+#include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Fields.h"
+#include "engine/di/Container.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,12 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/anim/Animator.h"
-#include "engine/base/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/data/Fields.h"
-#include "engine/di/Container.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
 // Bone chain: rest shape, trailing by motion influence, length, angle limit, curling and reaching.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/anim/BoneChain.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 // Camera rigs: follow and look-at, damping, noise, and priority hand-over with its blend.
-#include <gtest/gtest.h>
-
 #include "engine/anim/CameraRigSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

@@ -1,14 +1,13 @@
 // Splines: arc length, position and rotation at a distance, offsets, ends, and the world form.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include <glm/gtc/constants.hpp>
-
 #include "engine/anim/SplinePath.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
 
 namespace engine {
 namespace {

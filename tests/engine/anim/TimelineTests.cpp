@@ -1,15 +1,15 @@
 // Timelines: play, stop, duration, activation tracks and their post-playback states, transform keys,
 // signals, bindings, malformed timelines.
+#include "engine/anim/TimelinePlayer.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/anim/TimelinePlayer.h"
-#include "engine/base/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {

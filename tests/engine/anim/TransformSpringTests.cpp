@@ -1,12 +1,11 @@
 // Transform spring: convergence of each channel, overshoot by damping, stability, enable and disable.
-#include <gtest/gtest.h>
-
-#include <glm/gtx/quaternion.hpp>
-
 #include "engine/anim/TransformSpring.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtx/quaternion.hpp>
 
 namespace engine {
 namespace {
