@@ -71,6 +71,12 @@ void RoutineScheduler::SetWait(RoutineEntry& entry, RoutineWait wait) {
     // before, so "next frame" is the coming one.
     wait.SetFrame = m_scene.GetTime().FrameCount() - (m_scene.IsStepping() ? 0 : 1);
     wait.SetPass = m_pass;
+    // Waits in seconds come as a duration and are kept as the time they end.
+    if (wait.Kind == WaitKind::Seconds) {
+        wait.Until += m_scene.GetTime().TimeSinceStart();
+    } else if (wait.Kind == WaitKind::UnscaledSeconds) {
+        wait.Until += m_scene.GetTime().UnscaledTimeSinceStart();
+    }
     entry.Coroutine.promise().Wait = std::move(wait);
 }
 

@@ -58,6 +58,7 @@ TEST_F(RoutineFixture, FirstStepIsSynchronousAndWaitSecondsFollowsScaledOrUnscal
         Journal journal;
         scene.GetTime().SetTimeScale(static_cast<float>(c.TimeScale));
         auto& owner = scene.CreateObject("Owner").AddComponent<Component>();
+        scene.Run(3, 0.1);  // the wait counts from when it starts, not from the scene's start
         owner.StartRoutine(Waits(journal, 0.5 - 1e-9, c.Unscaled));
         EXPECT_EQ(journal, Journal{"begin"});
         int frames = 0;
