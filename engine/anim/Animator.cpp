@@ -50,16 +50,26 @@ void Animator::SetGraph(AnimatorGraph graph) {
 }
 
 void Animator::OnCreated() {
-    if (!m_compiled && !m_graph.States.empty()) {
-        const std::vector<std::string> faults = Validate(m_graph);
-        if (!faults.empty()) {
-            for (const std::string& fault : faults) {
-                LogError("Animator graph is not valid: " + fault);
-            }
-            return;
-        }
-        Compile();
+    EnsureCompiled();
+}
+
+void Animator::EnsureCompiled() const {
+    if (m_compiled || m_refused || m_graph.States.empty()) {
+        return;
     }
+    // Content filled the graph field without SetGraph. It is compiled on first use, whichever comes
+    // first (another component's injection may set parameters before this one is created). Animators
+    // are never const objects, so casting the const away here is sound.
+    Animator& self = const_cast<Animator&>(*this);
+    const std::vector<std::string> faults = Validate(m_graph);
+    if (!faults.empty()) {
+        for (const std::string& fault : faults) {
+            LogError("Animator graph is not valid: " + fault);
+        }
+        self.m_refused = true;
+        return;
+    }
+    self.Compile();
 }
 
 void Animator::Compile() {
@@ -118,6 +128,7 @@ void Animator::Compile() {
     m_cycleOffset = 0.0f;
     m_pendingPlay = -1;
     m_compiled = true;
+    m_refused = false;
 }
 
 int Animator::FindState(std::string_view name) const {
@@ -142,6 +153,7 @@ Animator::Parameter* Animator::FindParameter(std::string_view name, AnimatorPara
 
 const Animator::Parameter* Animator::FindParameter(std::string_view name, AnimatorParameterType type,
                                                    const char* call) const {
+    EnsureCompiled();
     const auto it = m_parameterIndex.find(name);
     if (it == m_parameterIndex.end()) {
         LogError(std::string(call) + ": no parameter named '" + std::string(name) + "'");
@@ -207,10 +219,12 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 bool Animator::HasParameter(std::string_view name) const {
+    EnsureCompiled();
     return m_parameterIndex.find(name) != m_parameterIndex.end();
 }
 
 bool Animator::Play(std::string_view stateName) {
+    EnsureCompiled();
     const int state = m_compiled ? FindState(stateName) : -1;
     if (state < 0) {
         LogError("Play: no state named '" + std::string(stateName) + "'");
@@ -244,6 +258,7 @@ StateBehaviour& Animator::AddBehaviour(std::string_view stateName,
     if (!behaviour) {
         throw std::invalid_argument("Animator::AddBehaviour: the behaviour is null");
     }
+    EnsureCompiled();
     if (m_compiled && FindState(stateName) < 0) {
         throw std::invalid_argument("Animator::AddBehaviour: no state named '" + std::string(stateName) +
                                     "'");
@@ -289,6 +304,7 @@ void Animator::InjectBehaviour(StateBehaviour& behaviour) {
 }
 
 void Animator::OnLateUpdate() {
+    EnsureCompiled();
     if (!m_compiled) {
         return;
     }

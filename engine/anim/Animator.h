@@ -29,8 +29,8 @@ namespace engine {
 ///   the next one.
 /// - A state change runs the exit callbacks of the state left, then the enter callbacks of the state
 ///   entered, each in the order the behaviours were attached.
-/// - `Play` changes state at once, with the same callbacks. Called from inside a callback, it takes
-///   effect as soon as the running change has finished.
+/// - `Play` changes state at once, with the same callbacks (before the first update it skips the entry
+///   state). Called from inside a callback, it takes effect as soon as the running change has finished.
 /// Bad calls from gameplay code (an unknown parameter or state, a parameter of another type) are logged
 /// as errors and change nothing.
 class Animator : public Component {
@@ -38,6 +38,9 @@ public:
     Animator() = default;
     ~Animator() override;
 
+    /// A graph filled in by content (the `m_graph` field) is checked and compiled on first use; a
+    /// malformed one is logged and the animator stays idle.
+    ///
     /// Replaces the graph: checks it (throws `std::invalid_argument` listing every fault), resets the
     /// parameters to their defaults, replaces the behaviours the previous graph created by those this one
     /// names (behaviours added by code stay) and leaves the current state, without exit callbacks; the
@@ -131,6 +134,7 @@ private:
     };
 
     void Compile();
+    void EnsureCompiled() const;
     void Advance(float deltaSeconds);
     bool ConditionsHold(const Transition& transition) const;
     void ChangeState(int state);
@@ -143,6 +147,7 @@ private:
 
     AnimatorGraph m_graph;  // authored; content may fill it before the object goes live
     bool m_compiled = false;
+    bool m_refused = false;  // the content-filled graph failed its check (logged once)
     std::vector<Parameter> m_parameters;
     std::map<std::string, size_t, std::less<>> m_parameterIndex;
     std::vector<Transition> m_transitions;  // from any state first, then the rest, each in authored order
