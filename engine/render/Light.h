@@ -1,0 +1,27 @@
+// The sun: a directional light shining along its object's forward.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// A directional light. The renderer lights the scene with the first enabled one in scene order.
+class Light : public Component {
+public:
+    /// Linear RGB.
+    glm::vec3 Color() const { return m_color; }
+    Light& SetColor(const glm::vec3& color);
+    float Intensity() const { return m_intensity; }
+    /// Negative values are taken as 0.
+    Light& SetIntensity(float intensity);
+    /// The unit direction the light travels in: its object's forward.
+    glm::vec3 Direction() const;
+
+private:
+    glm::vec3 m_color{1.0f, 0.96f, 0.9f};
+    float m_intensity = 1.0f;
+};
+
+}  // namespace engine
