@@ -13,14 +13,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
-
-struct Canvas::WalkState {
-    float Alpha = 1.0f;
-    bool BlocksRaycasts = true;
-    std::optional<UiRect> Clip;
-};
 
 namespace {
 
@@ -134,23 +129,29 @@ glm::vec2 Canvas::WorldToCanvasPoint(const glm::vec3& world) const {
 
 void Canvas::UpdateLayout() {
     ApplyRootSizeNow();
-    RunLayout(GetRectTransform());
+    m_tree.Build(GetObject());
+    detail::RunLayout(m_tree);
 }
 
 template <class Visit>
-void Canvas::Walk(SceneObject& object, const glm::mat4& parentToCanvas, const WalkState& parent,
-                  Visit& visit) {
-    if (!object.ActiveInHierarchy()) {
+void Canvas::Walk(Visit& visit) {
+    const size_t n = m_tree.Size();
+    if (n == 0) {
         return;
     }
-    const glm::mat4 toCanvas = parentToCanvas * object.GetTransform().LocalMatrix();
-    WalkState state = parent;
-    auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform());
-    for (const auto& component : object.Components()) {
-        if (!component->IsActiveAndEnabled()) {
-            continue;
-        }
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+    m_walkStates.resize(n);
+    m_walkMatrices.resize(n);
+    SceneObject& root = GetObject();
+    const glm::mat4 rootParent = WorldToCanvasMatrix() * root.GetTransform().LocalToWorldMatrix() *
+                                 glm::inverse(root.GetTransform().LocalMatrix());
+    for (size_t i = 0; i < n; ++i) {
+        const detail::UiNode& node = m_tree.Node(i);
+        const bool hasParent = node.Parent >= 0;
+        const auto parent = static_cast<size_t>(node.Parent);
+        m_walkMatrices[i] =
+            (hasParent ? m_walkMatrices[parent] : rootParent) * node.Object->GetTransform().LocalMatrix();
+        WalkState state = hasParent ? m_walkStates[parent] : WalkState{};
+        for (const CanvasGroup* group : node.Groups) {
             if (group->IgnoreParentGroups()) {
                 state.Alpha = group->Alpha();
                 state.BlocksRaycasts = group->BlocksRaycasts();
@@ -158,21 +159,17 @@ void Canvas::Walk(SceneObject& object, const glm::mat4& parentToCanvas, const Wa
                 state.Alpha *= group->Alpha();
                 state.BlocksRaycasts = state.BlocksRaycasts && group->BlocksRaycasts();
             }
-        } else if (rect && dynamic_cast<RectMask*>(component.get())) {
-            const UiRect bounds = CanvasBounds(*rect, toCanvas);
+        }
+        if (node.Mask && node.Rect) {
+            const UiRect bounds = CanvasBounds(*node.Rect, m_walkMatrices[i]);
             state.Clip = state.Clip ? UiRect::Intersect(*state.Clip, bounds) : bounds;
         }
-    }
-    if (rect) {
-        for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->IsActiveAndEnabled()) {
-                visit(*graphic, *rect, toCanvas, state);
+        m_walkStates[i] = state;
+        if (node.Rect) {
+            for (Graphic* graphic : node.Graphics) {
+                visit(*graphic, node, m_walkMatrices[i], state);
             }
         }
-    }
-    for (const auto& child : object.Children()) {
-        Walk(*child, toCanvas, state, visit);
     }
 }
 
@@ -182,11 +179,12 @@ const UiDrawList& Canvas::BuildDrawList() {
     m_drawList.vertices.clear();
     m_drawList.indices.clear();
     m_drawList.batches.clear();
-    auto visit = [this](Graphic& graphic, RectTransform&, const glm::mat4& toCanvas, const WalkState& state) {
+    auto visit = [this](Graphic& graphic, const detail::UiNode& node, const glm::mat4& toCanvas,
+                        const WalkState& state) {
         if (state.Alpha <= 0.0f || (state.Clip && (state.Clip->Size.x <= 0 || state.Clip->Size.y <= 0))) {
             return;
         }
-        graphic.BuildMesh(m_scratch);
+        graphic.BuildMesh(m_scratch, node.Modifiers);
         const auto base = static_cast<std::uint32_t>(m_drawList.vertices.size());
         for (const UiVertex& v : m_scratch.Vertices) {
             UiVertex out = v;
@@ -215,18 +213,16 @@ const UiDrawList& Canvas::BuildDrawList() {
                 UiDrawBatch{segment.TextureUsed, segment.MaterialUsed, first, segment.IndexCount, clip});
         }
     };
-    SceneObject& root = GetObject();
-    const glm::mat4 rootParent = WorldToCanvasMatrix() * root.GetTransform().LocalToWorldMatrix() *
-                                 glm::inverse(root.GetTransform().LocalMatrix());
-    Walk(root, rootParent, WalkState{}, visit);
+    Walk(visit);
     return m_drawList;
 }
 
 std::vector<UiRaycastHit> Canvas::RaycastAll(const glm::vec2& canvasPoint) {
     UpdateLayout();
     std::vector<UiRaycastHit> hits;
-    auto visit = [&](Graphic& graphic, RectTransform& rect, const glm::mat4& toCanvas,
+    auto visit = [&](Graphic& graphic, const detail::UiNode& node, const glm::mat4& toCanvas,
                      const WalkState& state) {
+        const RectTransform& rect = *node.Rect;
         if (!graphic.RaycastTarget() || !state.BlocksRaycasts) {
             return;
         }
@@ -242,10 +238,7 @@ std::vector<UiRaycastHit> Canvas::RaycastAll(const glm::vec2& canvasPoint) {
             hits.push_back(UiRaycastHit{&graphic, canvasPoint});
         }
     };
-    SceneObject& root = GetObject();
-    const glm::mat4 rootParent = WorldToCanvasMatrix() * root.GetTransform().LocalToWorldMatrix() *
-                                 glm::inverse(root.GetTransform().LocalMatrix());
-    Walk(root, rootParent, WalkState{}, visit);
+    Walk(visit);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

@@ -1,6 +1,7 @@
 // The root of a UI tree: scaling from a reference resolution, the layout pass, the draw list and hits.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -80,9 +82,14 @@ public:
     void OnCreated() override;
 
 private:
-    struct WalkState;
+    struct WalkState {
+        float Alpha = 1.0f;
+        bool BlocksRaycasts = true;
+        std::optional<UiRect> Clip;
+    };
+    /// Visits the graphics of the laid-out tree in draw order with their canvas matrix and state.
     template <class Visit>
-    void Walk(SceneObject& object, const glm::mat4& parentToCanvas, const WalkState& parent, Visit& visit);
+    void Walk(Visit& visit);
     void ApplyRootSize();
     void ApplyRootSizeNow();
 
@@ -92,6 +99,9 @@ private:
     int m_sortOrder = 0;
     UiDrawList m_drawList;
     UiMesh m_scratch;
+    detail::UiTree m_tree;
+    std::vector<WalkState> m_walkStates;
+    std::vector<glm::mat4> m_walkMatrices;
 };
 
 }  // namespace engine

@@ -18,14 +18,22 @@ RectTransform& Graphic::GetRectTransform() const {
 }
 
 void Graphic::BuildMesh(UiMesh& mesh) const {
-    mesh.Clear();
-    mesh.SetTexture(nullptr, m_material.get());
-    PopulateMesh(mesh);
+    std::vector<IVertexModifier*> modifiers;
     for (const auto& component : GetObject().Components()) {
         auto* modifier = dynamic_cast<IVertexModifier*>(component.get());
         if (modifier && component->IsActiveAndEnabled()) {
-            modifier->ModifyMesh(mesh, *this);
+            modifiers.push_back(modifier);
         }
+    }
+    BuildMesh(mesh, modifiers);
+}
+
+void Graphic::BuildMesh(UiMesh& mesh, const std::vector<IVertexModifier*>& modifiers) const {
+    mesh.Clear();
+    mesh.SetTexture(nullptr, m_material.get());
+    PopulateMesh(mesh);
+    for (IVertexModifier* modifier : modifiers) {
+        modifier->ModifyMesh(mesh, *this);
     }
 }
 

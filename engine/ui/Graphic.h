@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class IVertexModifier;
 class Material;
 class RectTransform;
 class UiMesh;
@@ -48,6 +50,8 @@ public:
 
     /// Fills `mesh` with this graphic's triangles, then lets the object's vertex modifiers edit them.
     void BuildMesh(UiMesh& mesh) const;
+    /// The same with the object's enabled vertex modifiers already gathered, in component order.
+    void BuildMesh(UiMesh& mesh, const std::vector<IVertexModifier*>& modifiers) const;
     /// Whether a point in the graphic's local space counts as a hit (already inside the rect).
     virtual bool IsRaycastLocationValid(const glm::vec2& localPoint) const {
         (void)localPoint;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -16,6 +17,15 @@ RectTransform& LayoutGroup::OwnRect() const {
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> children;
+    if (const detail::UiTree* tree = detail::ActiveLayoutTree()) {
+        for (const auto& child : GetObject().Children()) {
+            const detail::UiNode* node = tree->Find(*child);
+            if (node && node->Rect && !node->IgnoreLayout) {
+                children.push_back(node->Rect);
+            }
+        }
+        return children;
+    }
     for (const auto& child : GetObject().Children()) {
         if (!child->ActiveInHierarchy()) {
             continue;

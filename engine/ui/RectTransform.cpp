@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 
@@ -18,31 +19,31 @@ RectTransform& RectTransform::CreateChild(SceneObject& parent, std::string name)
 }
 
 RectTransform& RectTransform::SetAnchorMin(const glm::vec2& anchor) {
-    SyncFromLocal();
-    m_anchorMin = anchor;
-    RefreshSubtree();
-    return *this;
+    return SetAnchors(anchor, m_anchorMax);
 }
 
 RectTransform& RectTransform::SetAnchorMax(const glm::vec2& anchor) {
-    SyncFromLocal();
-    m_anchorMax = anchor;
-    RefreshSubtree();
-    return *this;
+    return SetAnchors(m_anchorMin, anchor);
 }
 
 RectTransform& RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
+    if (min == m_anchorMin && max == m_anchorMax) {
+        return *this;
+    }
     SyncFromLocal();
     m_anchorMin = min;
     m_anchorMax = max;
-    RefreshSubtree();
+    RefreshAfterChange();
     return *this;
 }
 
 RectTransform& RectTransform::SetPivot(const glm::vec2& pivot) {
+    if (pivot == m_pivot) {
+        return *this;
+    }
     SyncFromLocal();
     m_pivot = pivot;
-    RefreshSubtree();
+    RefreshAfterChange();
     return *this;
 }
 
@@ -59,10 +60,22 @@ RectTransform& RectTransform::SetAnchoredPosition(const glm::vec2& position) {
 }
 
 RectTransform& RectTransform::SetSizeDelta(const glm::vec2& size) {
+    if (size == m_sizeDelta) {
+        return *this;
+    }
     SyncFromLocal();
     m_sizeDelta = size;
-    RefreshSubtree();
+    RefreshAfterChange();
     return *this;
+}
+
+void RectTransform::RefreshAfterChange() {
+    // Inside a layout pass the pass brings the whole tree up to date once at its end.
+    if (detail::ActiveLayoutTree()) {
+        ApplyLocal();
+    } else {
+        RefreshSubtree();
+    }
 }
 
 RectTransform& RectTransform::SetSizeWithCurrentAnchors(UiAxis axis, float size) {
@@ -73,9 +86,23 @@ RectTransform& RectTransform::SetSizeWithCurrentAnchors(UiAxis axis, float size)
     return SetSizeDelta(delta);
 }
 
+const RectTransform* RectTransform::ParentRectTransform() const {
+    SceneObject* parent = GetObject().Parent();
+    Transform* transform = parent ? &parent->GetTransform() : nullptr;
+    // The same live transform as last time cannot have changed its type; the handle guards against a new
+    // transform that happens to sit at the old one's address.
+    if (m_parentCached && m_cachedParentTransform.Get() == transform) {
+        return m_cachedParentIsRect ? static_cast<const RectTransform*>(transform) : nullptr;
+    }
+    auto* rect = dynamic_cast<RectTransform*>(transform);
+    m_cachedParentTransform.Reset(transform);
+    m_cachedParentIsRect = rect != nullptr;
+    m_parentCached = true;
+    return rect;
+}
+
 UiRect RectTransform::ParentRect() const {
-    const Transform* parent = Parent();
-    if (const auto* rect = dynamic_cast<const RectTransform*>(parent)) {
+    if (const RectTransform* rect = ParentRectTransform()) {
         return rect->Rect();
     }
     return UiRect{};

@@ -79,12 +79,17 @@ public:
     /// that world positions read now are current. Layout calls it; setters that resize call it too.
     void RefreshSubtree();
 
+    /// The parent's rect transform, or null when the parent has a plain transform or there is none.
+    const RectTransform* ParentRectTransform() const;
+
 private:
     glm::vec2 AnchorReference(const UiRect& parentRect) const;
     /// Takes in a local position written through `Transform` since the last write of ours.
     void SyncFromLocal() const;
     /// Writes the local position for this element only.
     void ApplyLocal();
+    /// After a change of size, anchors or pivot: the local positions of the element and its subtree.
+    void RefreshAfterChange();
 
     glm::vec2 m_anchorMin{0.5f};
     glm::vec2 m_anchorMax{0.5f};
@@ -95,6 +100,10 @@ private:
     mutable glm::vec2 m_appliedLocal{0.0f};
     mutable glm::vec2 m_appliedReference{0.0f};
     mutable Ref<SceneObject> m_appliedParent;
+    // Which parent rect transform this one hangs from, found once rather than cast on every read.
+    mutable Ref<Transform> m_cachedParentTransform;
+    mutable bool m_cachedParentIsRect = false;
+    mutable bool m_parentCached = false;
     mutable bool m_applied = false;
 };
 

@@ -164,20 +164,21 @@ Text::Result Text::Compute(const Key& key) const {
     };
     size_t start = 0;
     float x = 0;
-    std::optional<size_t> lastSpace;
+    constexpr size_t NoSpace = std::numeric_limits<size_t>::max();
+    size_t lastSpace = NoSpace;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         if (item.Break) {
             closeLine(start, i);
             start = i + 1;
             x = 0;
-            lastSpace.reset();
+            lastSpace = NoSpace;
             continue;
         }
         if (!item.Space && x + item.Advance > maxWidth + 0.001f && i > start) {
-            if (lastSpace && *lastSpace >= start) {
-                closeLine(start, *lastSpace);
-                start = *lastSpace + 1;
+            if (lastSpace != NoSpace && lastSpace >= start) {
+                closeLine(start, lastSpace);
+                start = lastSpace + 1;
             } else {
                 closeLine(start, i);
                 start = i;
@@ -186,7 +187,7 @@ Text::Result Text::Compute(const Key& key) const {
             for (size_t k = start; k < i; ++k) {
                 x += items[k].Advance;
             }
-            lastSpace.reset();
+            lastSpace = NoSpace;
         }
         if (item.Space) {
             lastSpace = i;

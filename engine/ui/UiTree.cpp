@@ -1,0 +1,166 @@
+#include "engine/ui/UiTree.h"
+
+#include <typeinfo>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/IVertexModifier.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::detail {
+namespace {
+
+enum Kind : unsigned {
+    KindElement = 1u << 0,
+    KindController = 1u << 1,
+    KindSelfController = 1u << 2,
+    KindIgnorer = 1u << 3,
+    KindGraphic = 1u << 4,
+    KindModifier = 1u << 5,
+    KindGroup = 1u << 6,
+    KindMask = 1u << 7,
+};
+
+// Which UI roles a component's type plays, worked out once per type: casting every component to every
+// interface each frame is what a UI frame would otherwise spend most of its time on.
+unsigned KindsOf(Component& component) {
+    static std::unordered_map<const std::type_info*, unsigned> kinds;
+    const std::type_info* type = &typeid(component);
+    auto found = kinds.find(type);
+    if (found != kinds.end()) {
+        return found->second;
+    }
+    unsigned mask = 0;
+    mask |= dynamic_cast<ILayoutElement*>(&component) ? KindElement : 0u;
+    mask |= dynamic_cast<ILayoutController*>(&component) ? KindController : 0u;
+    mask |= dynamic_cast<ILayoutSelfController*>(&component) ? KindSelfController : 0u;
+    mask |= dynamic_cast<ILayoutIgnorer*>(&component) ? KindIgnorer : 0u;
+    mask |= dynamic_cast<Graphic*>(&component) ? KindGraphic : 0u;
+    mask |= dynamic_cast<IVertexModifier*>(&component) ? KindModifier : 0u;
+    mask |= dynamic_cast<CanvasGroup*>(&component) ? KindGroup : 0u;
+    mask |= dynamic_cast<RectMask*>(&component) ? KindMask : 0u;
+    kinds.emplace(type, mask);
+    return mask;
+}
+
+const UiTree* g_activeLayout = nullptr;
+
+}  // namespace
+
+void UiTree::Build(SceneObject& root) {
+    m_count = 0;
+    m_index.clear();
+    if (root.ActiveInHierarchy()) {
+        Add(root, -1);
+    }
+}
+
+void UiTree::Add(SceneObject& object, int parent) {
+    if (m_count == m_nodes.size()) {
+        m_nodes.emplace_back();
+    }
+    const size_t index = m_count++;
+    UiNode& node = m_nodes[index];
+    node.Object = &object;
+    node.Rect = dynamic_cast<RectTransform*>(&object.GetTransform());
+    node.Parent = parent;
+    node.Elements.clear();
+    node.SelfControllers.clear();
+    node.Controllers.clear();
+    node.IgnoreLayout = false;
+    node.Graphics.clear();
+    node.Modifiers.clear();
+    node.Groups.clear();
+    node.Mask = false;
+    for (const auto& owned : object.Components()) {
+        Component& c = *owned;
+        if (!c.IsActiveAndEnabled()) {
+            continue;
+        }
+        const unsigned kinds = KindsOf(c);
+        if (kinds == 0) {
+            continue;
+        }
+        if (kinds & KindElement) {
+            node.Elements.push_back(dynamic_cast<ILayoutElement*>(&c));
+        }
+        if (kinds & KindSelfController) {
+            node.SelfControllers.push_back(dynamic_cast<ILayoutController*>(&c));
+        } else if (kinds & KindController) {
+            node.Controllers.push_back(dynamic_cast<ILayoutController*>(&c));
+        }
+        if ((kinds & KindIgnorer) && dynamic_cast<ILayoutIgnorer*>(&c)->IgnoreLayout()) {
+            node.IgnoreLayout = true;
+        }
+        if (kinds & KindGraphic) {
+            node.Graphics.push_back(static_cast<Graphic*>(&c));
+        }
+        if (kinds & KindModifier) {
+            node.Modifiers.push_back(dynamic_cast<IVertexModifier*>(&c));
+        }
+        if (kinds & KindGroup) {
+            node.Groups.push_back(static_cast<CanvasGroup*>(&c));
+        }
+        if (kinds & KindMask) {
+            node.Mask = true;
+        }
+    }
+    m_index[&object] = index;
+    for (const auto& child : object.Children()) {
+        if (child->ActiveInHierarchy()) {
+            Add(*child, static_cast<int>(index));
+        }
+    }
+}
+
+const UiNode* UiTree::Find(const SceneObject& object) const {
+    auto it = m_index.find(&object);
+    return it == m_index.end() ? nullptr : &m_nodes[it->second];
+}
+
+const UiTree* ActiveLayoutTree() {
+    return g_activeLayout;
+}
+
+void RunLayout(const UiTree& tree) {
+    struct Guard {
+        const UiTree* Previous;
+        explicit Guard(const UiTree& t) : Previous(g_activeLayout) { g_activeLayout = &t; }
+        ~Guard() { g_activeLayout = Previous; }
+    } guard(tree);
+    const size_t n = tree.Size();
+    if (n == 0) {
+        return;
+    }
+    for (int horizontal = 1; horizontal >= 0; --horizontal) {
+        // Sizes are gathered children first, then applied parents first (self controllers before groups).
+        for (size_t i = n; i-- > 0;) {
+            if (!tree.Node(i).Rect) {
+                continue;
+            }
+            for (ILayoutElement* e : tree.Node(i).Elements) {
+                horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
+            }
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const UiNode& node = tree.Node(i);
+            if (!node.Rect) {
+                continue;
+            }
+            for (ILayoutController* c : node.SelfControllers) {
+                horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+            }
+            for (ILayoutController* c : node.Controllers) {
+                horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+            }
+        }
+    }
+    if (RectTransform* root = tree.Node(0).Rect) {
+        root->RefreshSubtree();
+    }
+}
+
+}  // namespace engine::detail
