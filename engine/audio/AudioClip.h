@@ -1,6 +1,8 @@
 // A sound clip: PCM samples decoded from a WAV file, shared read-only with the audio thread.
 #pragma once
 
+#include "engine/assets/Asset.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,8 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/assets/Asset.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // Registration of the scene's listener.
 #include "engine/audio/AudioListener.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -19,6 +19,5 @@ void AudioListener::OnEnabled() {
     }
 }
 
-void AudioListener::OnDisabled() {}
 
 }  // namespace engine

@@ -10,7 +10,6 @@ namespace engine {
 class AudioListener final : public Component {
 public:
     void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 // Mixer groups, snapshots and transitions between them.
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/base/Log.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
-
-#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -30,10 +30,43 @@ AudioMixer::AudioMixer(std::string name) : m_name(std::move(name)) {
 
 AudioMixer::~AudioMixer() = default;
 
+void AudioMixer::OnLoaded() {
+    for (const AudioMixerGroupContext& context : m_groupContexts) {
+        if (context.Name.empty() || FindGroup(context.Name)) {
+            throw std::invalid_argument(fmt::format(
+                "m_groups: group name '{}' is empty or used twice (\"Master\" is taken)", context.Name));
+        }
+        AudioMixerGroup* parent = context.Parent.empty() ? &Master() : FindGroup(context.Parent);
+        if (!parent) {
+            throw std::invalid_argument(
+                fmt::format("m_groups: group '{}' has parent '{}', which is not a group "
+                            "listed before it",
+                            context.Name, context.Parent));
+        }
+        AddGroup(context.Name, parent).SetVolumeDb(context.VolumeDb);
+    }
+    for (const AudioMixerSnapshotContext& context : m_snapshotContexts) {
+        if (context.Name.empty() || FindSnapshot(context.Name)) {
+            throw std::invalid_argument(
+                fmt::format("m_snapshots: snapshot name '{}' is empty or used twice", context.Name));
+        }
+        AudioMixerSnapshot& snapshot = AddSnapshot(context.Name);
+        for (const auto& [group, volumeDb] : context.Volumes) {
+            const AudioMixerGroup* target = FindGroup(group);
+            if (!target) {
+                throw std::invalid_argument(
+                    fmt::format("m_snapshots: snapshot '{}' sets group '{}', which the mixer does not have",
+                                context.Name, group));
+            }
+            snapshot.SetVolumeDb(*target, volumeDb);
+        }
+    }
+}
+
 AudioMixerGroup& AudioMixer::AddGroup(std::string name, AudioMixerGroup* parent) {
     if (parent && &parent->Mixer() != this) {
         throw std::invalid_argument(fmt::format("AudioMixer '{}': parent group '{}' belongs to mixer '{}'",
-                                                m_name, parent->Name(), parent->Mixer().Name()));
+                                                Name(), parent->Name(), parent->Mixer().Name()));
     }
     const int index = static_cast<int>(m_groups.size());
     m_groups.push_back(
@@ -53,7 +86,7 @@ AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
 AudioMixerSnapshot& AudioMixer::AddSnapshot(std::string name) {
     if (FindSnapshot(name)) {
         throw std::invalid_argument(
-            fmt::format("AudioMixer '{}': snapshot '{}' already exists", m_name, name));
+            fmt::format("AudioMixer '{}': snapshot '{}' already exists", Name(), name));
     }
     m_snapshots.push_back(std::make_unique<AudioMixerSnapshot>(std::move(name)));
     return *m_snapshots.back();
@@ -71,7 +104,7 @@ AudioMixerSnapshot* AudioMixer::FindSnapshot(std::string_view name) {
 bool AudioMixer::TransitionToSnapshot(std::string_view name, float seconds) {
     const AudioMixerSnapshot* snapshot = FindSnapshot(name);
     if (!snapshot) {
-        WriteLog(LogChannel::Warning, fmt::format("AudioMixer '{}': no snapshot named '{}'", m_name, name));
+        WriteLog(LogChannel::Warning, fmt::format("AudioMixer '{}': no snapshot named '{}'", Name(), name));
         return false;
     }
     m_current = snapshot->Name();

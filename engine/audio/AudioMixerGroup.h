@@ -1,9 +1,9 @@
 // One group of an audio mixer: a named volume that the sources routed to it, and its child groups, share.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Object.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 // Playback state of audio sources and the voices they send.
 #include "engine/audio/AudioSource.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -27,7 +27,10 @@ AudioSource& AudioSource::SetClip(AudioClip* clip) {
     if (clip != m_clip.Get()) {
         m_main = Voice{};
     }
-    m_clip.Reset(clip);
+    m_clip.SetAddress(clip ? clip->Address() : std::string());
+    if (clip) {
+        m_clip.Bind(*clip);
+    }
     return *this;
 }
 
@@ -57,7 +60,7 @@ AudioSource& AudioSource::SetMaxDistance(float distance) {
 }
 
 AudioSource& AudioSource::SetOutputGroup(AudioMixerGroup* group) {
-    m_group.Reset(group);
+    m_outputGroup.Set(group);
     return *this;
 }
 
@@ -73,7 +76,10 @@ void AudioSource::Play() {
                  fmt::format("AudioSource on '{}': Play with no clip", GetObject().Path()));
         return;
     }
-    m_main = Voice{NextVoiceId(), m_clip, 0.0, 1.0f, true};
+    if (!Register()) {
+        return;
+    }
+    m_main = Voice{NextVoiceId(), Ref<AudioClip>(m_clip.Get()), 0.0, 1.0f, true};
 }
 
 void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
@@ -81,6 +87,9 @@ void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
         WriteLog(LogChannel::Warning,
                  fmt::format("AudioSource on '{}': cannot play '{}' while disabled or inactive",
                              GetObject().Path(), clip.Name()));
+        return;
+    }
+    if (!Register()) {
         return;
     }
     m_oneShots.push_back(Voice{NextVoiceId(), Ref<AudioClip>(clip), 0.0, std::max(volumeScale, 0.0f), true});
@@ -91,13 +100,29 @@ void AudioSource::Stop() {
     m_oneShots.clear();
 }
 
+bool AudioSource::Register() {
+    if (auto* system = GetScene().GetSystem<AudioSystem>()) {
+        system->Register(*this);
+        return true;
+    }
+    WriteLog(LogChannel::Warning,
+             fmt::format("AudioSource on '{}': the scene has no AudioSystem, nothing will play",
+                         GetObject().Path()));
+    return false;
+}
+
+void AudioSource::OnCreated() {
+    // An authored group that does not resolve is a content slip worth a line, not a refusal.
+    if (!m_outputGroup.GroupName().empty() && !m_outputGroup.Get()) {
+        WriteLog(LogChannel::Warning,
+                 fmt::format("AudioSource on '{}': mixer '{}' has no group '{}'; playing without a group",
+                             GetObject().Path(), m_outputGroup.MixerAddress(), m_outputGroup.GroupName()));
+    }
+}
+
 void AudioSource::OnEnabled() {
     if (auto* system = GetScene().GetSystem<AudioSystem>()) {
         system->Register(*this);
-    } else {
-        WriteLog(LogChannel::Warning,
-                 fmt::format("AudioSource on '{}': the scene has no AudioSystem, nothing will play",
-                             GetObject().Path()));
     }
 }
 
@@ -135,7 +160,7 @@ void AudioSource::Advance(float seconds) {
 
 void AudioSource::AppendVoices(std::vector<AudioVoice>& out, const glm::vec3* listener) {
     float gain = m_volume;
-    const AudioMixerGroup* group = m_group.Get();
+    const AudioMixerGroup* group = m_outputGroup.Get();
     if (group) {
         gain *= group->EffectiveGain();
     }

@@ -1,23 +1,25 @@
 // A component that plays sound clips from its object's position.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/assets/AssetRef.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioMixerGroupRef.h"
+#include "engine/audio/IAudioDevice.h"
+#include "engine/core/Component.h"
 
 #include <glm/glm.hpp>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixerGroup.h"
-#include "engine/audio/IAudioDevice.h"
-#include "engine/core/Component.h"
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
 class AudioSystem;
 
 /// Plays its clip (`Play`, `Stop`) and any number of overlapping one-shots (`PlayOneShot`), routed to a
-/// mixer group. Needs an `AudioSystem` in the scene, which moves playback on each frame in unscaled time
-/// (game time scale does not slow sound down).
+/// mixer group. Needs an `AudioSystem` in the scene by the time it plays; the system moves playback on
+/// each frame in unscaled time (game time scale does not slow sound down).
 ///
 /// Heard gain = volume × the group chain's gain × (1 − blend + blend × a), where a falls linearly from 1
 /// at the listener to 0 at the maximum distance (and beyond). Without a listener in the scene the distance
@@ -43,7 +45,7 @@ public:
     float MaxDistance() const { return m_maxDistance; }
     AudioSource& SetMaxDistance(float distance);
     /// The group it is routed to; null plays straight to the output.
-    AudioMixerGroup* OutputGroup() const { return m_group.Get(); }
+    AudioMixerGroup* OutputGroup() const { return m_outputGroup.Get(); }
     AudioSource& SetOutputGroup(AudioMixerGroup* group);
 
     /// Plays the clip from its start, over what `Play` was playing. Logged and ignored without a clip or
@@ -58,6 +60,19 @@ public:
     /// Seconds into the clip that `Play` started (0 when it is not playing).
     double PlaybackTime() const { return m_main.Id != 0 ? m_main.Time : 0.0; }
 
+    /// The authored fields, by their content names (the clip and mixer by asset address).
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_clip", m_clip);
+        v("m_outputGroup", m_outputGroup);
+        v("m_volume", m_volume);
+        v("m_pitch", m_pitch);
+        v("m_loop", m_loop);
+        v("m_spatialBlend", m_spatialBlend);
+        v("m_maxDistance", m_maxDistance);
+    }
+
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -77,14 +92,16 @@ private:
     void AppendVoices(std::vector<AudioVoice>& out, const glm::vec3* listener);
 
     bool AdvanceVoice(Voice& voice, float seconds, bool loop) const;
+    // Makes sure the scene's audio system knows this source; false (logged) when the scene has none.
+    bool Register();
 
-    Ref<AudioClip> m_clip;
-    Ref<AudioMixerGroup> m_group;
+    AssetRef<AudioClip> m_clip;  // authored fields from here
+    AudioMixerGroupRef m_outputGroup;
     float m_volume = 1.0f;
     float m_pitch = 1.0f;
     bool m_loop = false;
     float m_spatialBlend = 0.0f;
-    float m_maxDistance = 500.0f;
+    float m_maxDistance = 500.0f;  // authored fields up to here
     Voice m_main;
     std::vector<Voice> m_oneShots;
 };

@@ -1,12 +1,12 @@
 // The per-frame step of the sound: mixers, sources, listener, device.
 #include "engine/audio/AudioSystem.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -29,6 +29,14 @@ AudioMixer* AudioSystem::FindMixer(std::string_view name) const {
         }
     }
     return nullptr;
+}
+
+void AudioSystem::AttachMixer(AudioMixer& mixer) {
+    const bool owned =
+        std::any_of(m_mixers.begin(), m_mixers.end(), [&](const auto& m) { return m.get() == &mixer; });
+    if (!owned && std::find(m_attached.begin(), m_attached.end(), &mixer) == m_attached.end()) {
+        m_attached.emplace_back(mixer);
+    }
 }
 
 AudioListener* AudioSystem::Listener() const {
@@ -55,12 +63,32 @@ void AudioSystem::Register(AudioListener& listener) {
 void AudioSystem::OnEndOfFrame(Scene& scene) {
     const Time& time = scene.GetTime();
     const float seconds = time.UnscaledDeltaTime();
-    for (const auto& mixer : m_mixers) {
-        mixer->Advance(seconds);
+    if (!m_scanned) {
+        m_scanned = true;
+        for (const auto& root : scene.Roots()) {
+            for (AudioListener* listener : root->GetComponentsInChildren<AudioListener>()) {
+                if (listener->IsActiveAndEnabled()) {
+                    Register(*listener);
+                }
+            }
+        }
     }
 
     std::erase_if(m_listeners, [](const Ref<AudioListener>& l) { return !l || !l->IsActiveAndEnabled(); });
     std::erase_if(m_sources, [](const Ref<AudioSource>& s) { return !s || !s->IsActiveAndEnabled(); });
+    for (const auto& source : m_sources) {
+        if (AudioMixerGroup* group = source->OutputGroup()) {
+            AttachMixer(group->Mixer());
+        }
+    }
+    std::erase_if(m_attached, [](const Ref<AudioMixer>& m) { return !m; });
+    for (const auto& mixer : m_mixers) {
+        mixer->Advance(seconds);
+    }
+    for (const auto& mixer : m_attached) {
+        mixer->Advance(seconds);
+    }
+
     glm::vec3 listenerPosition{0.0f};
     const glm::vec3* listener = nullptr;
     if (const AudioListener* live = Listener()) {

@@ -1,25 +1,28 @@
 // The scene system that moves mixers and sources on each frame and hands the voices to the device.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneSystem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 class AudioSource;
 class AudioListener;
 
-/// Add one per scene (`scene.AddSystem<AudioSystem>(device)`) before any source or listener is enabled.
+/// One per scene (`scene.AddSystem<AudioSystem>(device)`), added before anything plays. Listeners enabled
+/// before it was added are found on its first frame.
 ///
-/// At the end of each frame, in unscaled time: every mixer's snapshot transition moves on; every source, in
-/// the order they were enabled, moves its playback on (voices started this frame start at 0) and ends
-/// what has played out; then the voices, with gains from the mixers and the listener, go to the device.
+/// At the end of each frame, in unscaled time: the snapshot transitions of its mixers move on (those it
+/// made, those attached, and every mixer a source of the scene has been routed to); every source, in the
+/// order it was enabled or first played, moves its playback on (voices started this frame start at 0) and
+/// ends what has played out; then the voices, with gains from the mixers and the listener, go to the
+/// device.
 class AudioSystem final : public SceneSystem {
 public:
     /// `device` must outlive the system.
@@ -28,8 +31,10 @@ public:
 
     /// Makes a mixer that this system owns and advances.
     AudioMixer& CreateMixer(std::string name);
-    /// The first mixer of that name, or null.
+    /// The first mixer of that name that it made, or null.
     AudioMixer* FindMixer(std::string_view name) const;
+    /// Advances a mixer owned elsewhere (an asset) from now on, for as long as it lives.
+    void AttachMixer(AudioMixer& mixer);
 
     /// The listener in use, or null.
     AudioListener* Listener() const;
@@ -46,10 +51,12 @@ private:
 
     IAudioDevice& m_device;
     std::vector<std::unique_ptr<AudioMixer>> m_mixers;
+    std::vector<Ref<AudioMixer>> m_attached;
     std::vector<Ref<AudioSource>> m_sources;  // in enable order; disabled ones drop out on the next frame
     std::vector<Ref<AudioListener>> m_listeners;
     std::vector<AudioVoice> m_voices;  // reused each frame
     double m_lastTime = 0.0;
+    bool m_scanned = false;  // the scene was searched for listeners that came before the system
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 // The output end of the sound: what the audio system hands a device each frame.
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
-
-#include "engine/audio/AudioClip.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // A silent audio device that records what was played, for tests and headless runs.
 #pragma once
 
+#include "engine/audio/IAudioDevice.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/audio/IAudioDevice.h"
 
 namespace engine {
 

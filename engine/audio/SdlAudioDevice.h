@@ -1,13 +1,13 @@
 // The audio device that plays through SDL2's default output.
 #pragma once
 
+#include "engine/audio/IAudioDevice.h"
+#include "engine/audio/VoiceMixer.h"
+
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
-
-#include "engine/audio/IAudioDevice.h"
-#include "engine/audio/VoiceMixer.h"
 
 namespace engine {
 

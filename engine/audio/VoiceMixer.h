@@ -1,12 +1,12 @@
 // The software mixer behind a real device: plays voices into an interleaved stereo float buffer.
 #pragma once
 
+#include "engine/audio/IAudioDevice.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "engine/audio/IAudioDevice.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 // The input service: the pointer (mouse as touch) and the keyboard, frame by frame.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <vector>
+#include "engine/input/InputEvent.h"
+#include "engine/input/Key.h"
 
 #include <glm/glm.hpp>
 
-#include "engine/input/InputEvent.h"
-#include "engine/input/Key.h"
+#include <array>
+#include <cstdint>
+#include <vector>
 
 union SDL_Event;
 

@@ -1,9 +1,9 @@
 // One input happening, as the input service applies it and as recordings store it.
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include "engine/input/Key.h"
+
+#include <glm/glm.hpp>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // The text form of input recordings, shared by the recorder and the replay.
 #pragma once
 
+#include "engine/input/InputEvent.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/input/InputEvent.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // Writing input recordings.
 #include "engine/input/InputRecorder.h"
 
-#include <fmt/format.h>
-
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecordFormat.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 

@@ -1,15 +1,15 @@
 // Reading input recordings and feeding them back.
 #include "engine/input/InputReplay.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/InputRecordFormat.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-
-#include "engine/input/Input.h"
-#include "engine/input/InputRecordFormat.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,9 @@
 // A recording of input read back, fed into the input service frame by frame.
 #pragma once
 
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputRecorder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -9,9 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/input/InputEvent.h"
-#include "engine/input/InputRecorder.h"
 
 namespace engine {
 

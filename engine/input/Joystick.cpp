@@ -1,11 +1,11 @@
 // The dynamic joystick's push from the pointer and from the keys.
 #include "engine/input/Joystick.h"
 
+#include "engine/input/Input.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
-
-#include "engine/input/Input.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/audio/WavBuilder.h"
 #include "engine/data/ContentError.h"
 

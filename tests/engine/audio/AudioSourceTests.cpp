@@ -153,10 +153,13 @@ TEST_F(AudioSourceTest, RefusedPlaysAreLoggedWithTheObjectPath) {
     EXPECT_TRUE(device.Played().empty());
 }
 
-TEST_F(AudioSourceTest, SourceInASceneWithoutAudioSystemWarns) {
+TEST_F(AudioSourceTest, PlayingInASceneWithoutAudioSystemWarnsAndPlaysNothing) {
     Scene bare;
-    bare.CreateObject("lonely").AddComponent<AudioSource>();
-    EXPECT_TRUE(log.Contains("AudioSource on 'lonely': the scene has no AudioSystem"));
+    AudioSource& lonely = bare.CreateObject("lonely").AddComponent<AudioSource>();
+    EXPECT_FALSE(log.Contains("AudioSystem"));  // a source may exist before the system is added
+    lonely.SetClip(&MakeClip("echo", 1.0)).Play();
+    EXPECT_TRUE(log.Contains("AudioSource on 'lonely': the scene has no AudioSystem, nothing will play"));
+    EXPECT_FALSE(lonely.IsPlaying());
 }
 
 struct SpatialCase {
