@@ -232,7 +232,7 @@ Asset& AssetDatabase::LoadInternal(const std::string& address) {
     AssetLoadContext context{*this, *m_types, address, file.string(), nullptr};
     std::unique_ptr<Asset> asset;
     if (extension == ".json") {
-        const Json document = ReadJsonFile(file.string());
+        Json document = ReadJsonFile(file.string());
         context.Document = &document;
         asset = LoadJson(context);
     } else {

@@ -29,8 +29,9 @@ struct AssetLoadContext {
     std::string Address;
     /// The file on disk, as messages show it.
     std::string File;
-    /// The parsed document for JSON kinds; null for files loaded by extension.
-    const Json* Document = nullptr;
+    /// The parsed document for JSON kinds (a loader may move it into its asset); null for files loaded
+    /// by extension.
+    Json* Document = nullptr;
 
     /// Loads another asset this one depends on (a cycle is refused).
     Asset& LoadDependency(const std::string& address);

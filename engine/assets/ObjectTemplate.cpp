@@ -240,7 +240,7 @@ void BindObjectReferences(SceneObject& root, BuildState& state) {
 std::unique_ptr<Asset> ObjectTemplate::Load(AssetLoadContext& loading) {
     auto result = std::make_unique<ObjectTemplate>();
     ObjectTemplate& tpl = *result;
-    tpl.m_document = *loading.Document;
+    tpl.m_document = std::move(*loading.Document);
     tpl.m_file = loading.File;
     tpl.m_types = &loading.Types;
     ReadContext context = loading.MakeReadContext();
