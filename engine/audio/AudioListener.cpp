@@ -2,22 +2,15 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
-
-#include <fmt/format.h>
 
 namespace engine {
 
 void AudioListener::OnEnabled() {
+    // A listener enabled before the scene's audio system exists is found on the system's first frame.
     if (auto* system = GetScene().GetSystem<AudioSystem>()) {
         system->Register(*this);
-    } else {
-        WriteLog(LogChannel::Warning,
-                 fmt::format("AudioListener on '{}': the scene has no AudioSystem", GetObject().Path()));
     }
 }
-
 
 }  // namespace engine
