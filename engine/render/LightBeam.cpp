@@ -11,39 +11,16 @@ namespace {
 
 constexpr int Segments = 32;
 constexpr int LengthSteps = 8;
+constexpr float KeyStep = 1e-3f;
 
 }  // namespace
 
-glm::vec4 EvaluateColorKeys(const std::vector<ColorKey>& keys, float time) {
-    if (keys.empty()) {
-        return glm::vec4(1.0f);
-    }
-    const ColorKey* before = nullptr;
-    const ColorKey* after = nullptr;
-    for (const ColorKey& key : keys) {
-        if (key.time <= time && (!before || key.time >= before->time)) {
-            before = &key;
-        }
-        if (key.time >= time && (!after || key.time < after->time)) {
-            after = &key;
-        }
-    }
-    if (!before) {
-        return after->color;
-    }
-    if (!after || after->time <= before->time) {
-        return before->color;
-    }
-    const float f = (time - before->time) / (after->time - before->time);
-    return glm::mix(before->color, after->color, f);
-}
-
-LightBeam::LightBeam() {
+LightBeam::LightBeam() : m_gradient({{glm::vec4(1.0f), 0.0f}}, {{0.6f, 0.0f}, {0.0f, 1.0f}}) {
     m_mesh.SetName("beam");
 }
 
-LightBeam& LightBeam::SetGradient(std::vector<ColorKey> keys) {
-    m_gradient = std::move(keys);
+LightBeam& LightBeam::SetGradient(Gradient gradient) {
+    m_gradient = std::move(gradient);
     m_dirty = true;
     return *this;
 }
@@ -80,15 +57,24 @@ const Mesh& LightBeam::GetMesh() const {
 
 void LightBeam::Rebuild() const {
     m_dirty = false;
-    // Rings at even steps and at every key, so the gradient shows exactly as its keys say.
+    // Rings at even steps and at every key and just after it, so the gradient shows as its keys say,
+    // steps of a fixed gradient included.
     std::vector<float> times;
     for (int i = 0; i <= LengthSteps; ++i) {
         times.push_back(static_cast<float>(i) / LengthSteps);
     }
-    for (const ColorKey& key : m_gradient) {
-        if (key.time > 0.0f && key.time < 1.0f) {
-            times.push_back(key.time);
+    const auto addKey = [&](float time) {
+        for (float t : {time, time + KeyStep}) {
+            if (t > 0.0f && t < 1.0f) {
+                times.push_back(t);
+            }
         }
+    };
+    for (const GradientColorKey& key : m_gradient.ColorKeys()) {
+        addKey(key.Time);
+    }
+    for (const GradientAlphaKey& key : m_gradient.AlphaKeys()) {
+        addKey(key.Time);
     }
     std::sort(times.begin(), times.end());
     times.erase(std::unique(times.begin(), times.end()), times.end());
@@ -99,7 +85,7 @@ void LightBeam::Rebuild() const {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (float t : times) {
-        const glm::vec4 color = EvaluateColorKeys(m_gradient, t);
+        const glm::vec4 color = m_gradient.Evaluate(t);
         for (int s = 0; s <= Segments; ++s) {
             const float a = glm::two_pi<float>() * static_cast<float>(s) / Segments;
             const glm::vec2 dir(std::cos(a), std::sin(a));

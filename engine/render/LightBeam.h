@@ -6,33 +6,25 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/anim/Gradient.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 
-/// A colour (linear RGBA, alpha included) at a place along a gradient, 0 to 1.
-struct ColorKey {
-    float time = 0.0f;
-    glm::vec4 color{1.0f};
-};
-
-/// The colour at `time`: linear between the keys around it, the end keys' colours beyond them, white
-/// without keys. Keys may come in any order.
-glm::vec4 EvaluateColorKeys(const std::vector<ColorKey>& keys, float time);
-
 /// A cone of light whose apex sits at the object and which opens along its forward (+Z) over
 /// `FallOffEnd` world units with a full opening of `SpotAngle` degrees. Its side is coloured by the
-/// gradient from the apex (time 0) to the far end (time 1), alpha included, and drawn from both sides
-/// with the translucent "Beam" material unless another is set. The cone's mesh is rebuilt when a
+/// gradient from the apex (time 0) to the far end (time 1), alpha included (white fading from 0.6 to
+/// 0 unless set), and drawn from both sides with the translucent "Beam" material unless another is
+/// set. The cone's mesh is rebuilt when a
 /// setting changes.
 class LightBeam : public Component {
 public:
     LightBeam();
 
-    const std::vector<ColorKey>& Gradient() const { return m_gradient; }
-    LightBeam& SetGradient(std::vector<ColorKey> keys);
+    const Gradient& GetGradient() const { return m_gradient; }
+    LightBeam& SetGradient(Gradient gradient);
     /// Full opening angle in degrees, clamped to [0, 179].
     float SpotAngle() const { return m_spotAngle; }
     LightBeam& SetSpotAngle(float degrees);
@@ -49,7 +41,7 @@ public:
 private:
     void Rebuild() const;
 
-    std::vector<ColorKey> m_gradient;
+    Gradient m_gradient;
     float m_spotAngle = 30.0f;
     float m_fallOffEnd = 3.0f;
     std::shared_ptr<Material> m_material;

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Unavailable(const std::string& what) {
-    throw WindowUnavailable(fmt::format("cannot open a window: {}; running headless needs no display", what));
+    throw WindowUnavailable(fmt::format("cannot open a window: {}; the game can run headless instead", what));
 }
 
 }  // namespace

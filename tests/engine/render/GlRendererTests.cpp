@@ -25,6 +25,8 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
 
+#include <SDL2/SDL.h>
+
 namespace engine {
 namespace {
 
@@ -226,6 +228,35 @@ TEST_F(GlRendering, BrokenMeshesAndUiListsAreSkippedWithAMessage) {
         uiLines += line.Text.find("UI not drawn") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(uiLines, 1) << "the same fault is reported once, not every frame";
+}
+
+TEST_F(GlRendering, PollEventsNotesAQuitAndForwardsEveryEventInOrder) {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    std::vector<Uint32> seen;
+    EXPECT_FALSE(m_window->CloseRequested());
+    m_window->PollEvents([&](const SDL_Event& e) {
+        if (e.type == SDL_USEREVENT || e.type == SDL_QUIT) {
+            seen.push_back(e.type);
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<Uint32>{SDL_USEREVENT, SDL_QUIT}));
+    EXPECT_TRUE(m_window->CloseRequested());
+}
+
+TEST_F(GlRendering, TheFrameFollowsTheWindowSize) {
+    m_camera = &m_scene.CreateObject("camera").AddComponent<Camera>();
+    SDL_SetWindowSize(m_window->Handle(), 300, 420);
+    m_window->PollEvents();
+    const glm::ivec2 size = m_window->DrawableSize();
+    m_renderer->Render(m_scene, nullptr);
+    const Image image = *m_renderer->CaptureLastFrame();
+    EXPECT_EQ(glm::ivec2(image.width, image.height), size);
+    EXPECT_EQ(m_camera->PixelSize(), glm::vec2(size));
+    EXPECT_EQ(size, glm::ivec2(300, 420));
 }
 
 }  // namespace

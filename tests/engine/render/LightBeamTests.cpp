@@ -1,4 +1,4 @@
-// The beam cone: its gradient and its shape.
+// The beam cone: its shape and its colours along its length.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,34 +10,15 @@
 namespace engine {
 namespace {
 
-TEST(ColorKeys, EvaluateBlendsBetweenKeysAndHoldsTheEnds) {
-    const glm::vec4 red(1, 0, 0, 1);
-    const glm::vec4 clear(0, 0, 1, 0);
-    const std::vector<ColorKey> keys = {{0.8f, clear}, {0.2f, red}};  // any order
-    struct Case {
-        float time;
-        glm::vec4 color;
-    };
-    const Case cases[] = {
-        {-1.0f, red}, {0.2f, red}, {0.5f, glm::mix(red, clear, 0.5f)}, {0.8f, clear}, {2.0f, clear},
-    };
-    for (const Case& c : cases) {
-        const glm::vec4 got = EvaluateColorKeys(keys, c.time);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_NEAR(got[i], c.color[i], 1e-5f) << "time " << c.time;
-        }
-    }
-    EXPECT_EQ(EvaluateColorKeys({}, 0.5f), glm::vec4(1.0f));
-    EXPECT_EQ(EvaluateColorKeys({{0.3f, red}}, 0.9f), red);
-}
-
 TEST(LightBeam, ConeOpensAlongForwardWithTheGradientAlongItsLength) {
     ScopedLogCapture log;
     Scene scene;
     auto& beam = scene.CreateObject("beam").AddComponent<LightBeam>();
     const glm::vec4 bright(1, 1, 0.5f, 0.8f);
     const glm::vec4 faded(0.2f, 0.5f, 1, 0);
-    beam.SetGradient({{0, bright}, {1, faded}}).SetSpotAngle(60.0f).SetFallOffEnd(4.0f);
+    beam.SetGradient(Gradient({{bright, 0}, {faded, 1}}, {{bright.w, 0}, {faded.w, 1}}))
+        .SetSpotAngle(60.0f)
+        .SetFallOffEnd(4.0f);
     const Mesh& mesh = beam.GetMesh();
     EXPECT_EQ(mesh.Problem(), "");
     const float endRadius = 4.0f * std::tan(glm::radians(30.0f));
@@ -59,6 +40,24 @@ TEST(LightBeam, ConeOpensAlongForwardWithTheGradientAlongItsLength) {
     beam.SetSpotAngle(0.0f);  // closed: every vertex on the axis
     EXPECT_GT(beam.GetMesh().Version(), version);
     EXPECT_NEAR(beam.GetMesh().ComputeBounds().Size().x, 0.0f, 1e-6f);
+}
+
+TEST(LightBeam, AFixedGradientStepsAtItsKeys) {
+    ScopedLogCapture log;
+    Scene scene;
+    auto& beam = scene.CreateObject("beam").AddComponent<LightBeam>();
+    const glm::vec4 red(1, 0, 0, 1);
+    const glm::vec4 blue(0, 0, 1, 1);
+    beam.SetGradient(Gradient({{red, 0.3f}, {blue, 1}}, {}, GradientMode::Fixed));
+    // Up to the first key's time the colour is red; a ring just past it is blue already, so the
+    // colours are not blended across a long stretch of the cone.
+    bool sharpStep = false;
+    for (const MeshVertex& v : beam.GetMesh().Vertices()) {
+        const float t = v.position.z / beam.FallOffEnd();
+        EXPECT_EQ(v.color, t <= 0.3f + 1e-6f ? red : blue) << "at " << t;
+        sharpStep = sharpStep || (t > 0.3f + 1e-6f && t < 0.302f);
+    }
+    EXPECT_TRUE(sharpStep);
 }
 
 }  // namespace
