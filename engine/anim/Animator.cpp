@@ -45,7 +45,7 @@ void Animator::SetGraph(AnimatorGraph graph) {
             }
         }
     }
-    m_graph = std::move(graph);
+    m_description = std::move(graph);
     Compile();
 }
 
@@ -54,14 +54,16 @@ void Animator::OnCreated() {
 }
 
 void Animator::EnsureCompiled() const {
-    if (m_compiled || m_refused || m_graph.States.empty()) {
+    const AnimatorGraph* authored = m_graph.Get();
+    if (m_compiled || m_refused || !authored) {
         return;
     }
-    // Content filled the graph field without SetGraph. It is compiled on first use, whichever comes
-    // first (another component's injection may set parameters before this one is created). Animators
-    // are never const objects, so casting the const away here is sound.
+    // Content set the graph asset. It is compiled on first use, whichever comes first (another
+    // component's injection may set parameters before this one is created). Animators are never const
+    // objects, so casting the const away here is sound.
     Animator& self = const_cast<Animator&>(*this);
-    const std::vector<std::string> faults = Validate(m_graph);
+    self.m_description = *authored;
+    const std::vector<std::string> faults = Validate(m_description);
     if (!faults.empty()) {
         for (const std::string& fault : faults) {
             LogError("Animator graph is not valid: " + fault);
@@ -75,7 +77,7 @@ void Animator::EnsureCompiled() const {
 void Animator::Compile() {
     m_parameters.clear();
     m_parameterIndex.clear();
-    for (const AnimatorParameter& p : m_graph.Parameters) {
+    for (const AnimatorParameter& p : m_description.Parameters) {
         Parameter value{p.Type};
         value.FloatValue = p.Type == AnimatorParameterType::Float ? p.Default : 0.0f;
         value.IntValue = p.Type == AnimatorParameterType::Int ? static_cast<int>(p.Default) : 0;
@@ -87,7 +89,7 @@ void Animator::Compile() {
     m_transitions.clear();
     for (int pass = 0; pass < 2; ++pass) {
         const bool wantAny = pass == 0;
-        for (const AnimatorTransition& t : m_graph.Transitions) {
+        for (const AnimatorTransition& t : m_description.Transitions) {
             const bool fromAny = t.From == AnimatorGraph::AnyState;
             if (fromAny != wantAny) {
                 continue;
@@ -113,7 +115,7 @@ void Animator::Compile() {
         }
     }
     m_behaviours = std::move(kept);
-    for (const AnimatorStateDescription& state : m_graph.States) {
+    for (const AnimatorStateDescription& state : m_description.States) {
         for (const std::string& type : state.Behaviours) {
             m_behaviours.push_back({state.Name, StateBehaviourRegistry::Shared().Create(type), true});
             if (m_injected) {
@@ -122,7 +124,7 @@ void Animator::Compile() {
         }
     }
 
-    m_entryState = FindState(m_graph.EntryState);
+    m_entryState = FindState(m_description.EntryState);
     m_currentState = -1;
     m_stateTime = 0.0f;
     m_cycleOffset = 0.0f;
@@ -132,8 +134,8 @@ void Animator::Compile() {
 }
 
 int Animator::FindState(std::string_view name) const {
-    for (size_t i = 0; i < m_graph.States.size(); ++i) {
-        if (m_graph.States[i].Name == name) {
+    for (size_t i = 0; i < m_description.States.size(); ++i) {
+        if (m_description.States[i].Name == name) {
             return static_cast<int>(i);
         }
     }
@@ -239,7 +241,7 @@ bool Animator::Play(std::string_view stateName) {
 }
 
 const std::string& Animator::CurrentStateName() const {
-    return m_currentState < 0 ? NoState : m_graph.States[static_cast<size_t>(m_currentState)].Name;
+    return m_currentState < 0 ? NoState : m_description.States[static_cast<size_t>(m_currentState)].Name;
 }
 
 bool Animator::IsInState(std::string_view stateName) const {
@@ -250,7 +252,7 @@ float Animator::NormalizedTime() const {
     if (m_currentState < 0) {
         return 0.0f;
     }
-    return m_cycleOffset + m_stateTime / m_graph.States[static_cast<size_t>(m_currentState)].Length;
+    return m_cycleOffset + m_stateTime / m_description.States[static_cast<size_t>(m_currentState)].Length;
 }
 
 StateBehaviour& Animator::AddBehaviour(std::string_view stateName,
@@ -316,7 +318,7 @@ void Animator::Advance(float deltaSeconds) {
         ChangeState(m_entryState);
         return;
     }
-    const AnimatorStateDescription& state = m_graph.States[static_cast<size_t>(m_currentState)];
+    const AnimatorStateDescription& state = m_description.States[static_cast<size_t>(m_currentState)];
     m_stateTime += deltaSeconds * state.Speed;
     const float normalized = NormalizedTime();
     for (const Transition& t : m_transitions) {
@@ -392,7 +394,8 @@ void Animator::ChangeState(int state) {
         }
         m_currentState = state;
         m_stateTime = 0.0f;
-        const std::string& offsetParameter = m_graph.States[static_cast<size_t>(state)].CycleOffsetParameter;
+        const std::string& offsetParameter =
+            m_description.States[static_cast<size_t>(state)].CycleOffsetParameter;
         m_cycleOffset = offsetParameter.empty()
                             ? 0.0f
                             : m_parameters[m_parameterIndex.find(offsetParameter)->second].FloatValue;
@@ -404,7 +407,7 @@ void Animator::ChangeState(int state) {
 }
 
 void Animator::RunCallbacks(int state, bool enter) {
-    const std::string& name = m_graph.States[static_cast<size_t>(state)].Name;
+    const std::string& name = m_description.States[static_cast<size_t>(state)].Name;
     // By index and with the count fixed first: a callback may attach behaviours, which join next time.
     const size_t count = m_behaviours.size();
     for (size_t i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 
 #include "engine/anim/AnimatorGraph.h"
 #include "engine/anim/StateBehaviour.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 
 #include <map>
@@ -38,15 +39,15 @@ public:
     Animator() = default;
     ~Animator() override;
 
-    /// A graph filled in by content (the `m_graph` field) is checked and compiled on first use; a
-    /// malformed one is logged and the animator stays idle.
+    /// The graph asset named by content (the `m_graph` field) is copied, checked and compiled on first
+    /// use; a malformed one is logged and the animator stays idle.
     ///
     /// Replaces the graph: checks it (throws `std::invalid_argument` listing every fault), resets the
     /// parameters to their defaults, replaces the behaviours the previous graph created by those this one
     /// names (behaviours added by code stay) and leaves the current state, without exit callbacks; the
     /// entry state is entered on the next update. Refused (`std::logic_error`) inside a callback.
     void SetGraph(AnimatorGraph graph);
-    const AnimatorGraph& Graph() const { return m_graph; }
+    const AnimatorGraph& Graph() const { return m_description; }
     bool HasGraph() const { return m_compiled; }
 
     void SetTrigger(std::string_view name);
@@ -145,7 +146,8 @@ private:
     const Parameter* FindParameter(std::string_view name, AnimatorParameterType type, const char* call) const;
     void LogError(const std::string& message) const;
 
-    AnimatorGraph m_graph;  // authored; content may fill it before the object goes live
+    AssetRef<AnimatorGraph> m_graph;  // authored: the shared graph asset, copied on first use
+    AnimatorGraph m_description;      // the graph this animator runs
     bool m_compiled = false;
     bool m_refused = false;  // the content-filled graph failed its check (logged once)
     std::vector<Parameter> m_parameters;

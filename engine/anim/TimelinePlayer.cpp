@@ -60,8 +60,8 @@ void TimelinePlayer::SetTimeline(Timeline timeline) {
         throw std::invalid_argument(message);
     }
     Stop();
-    m_timeline = std::move(timeline);
-    m_duration = DurationOf(m_timeline);
+    m_description = std::move(timeline);
+    m_duration = DurationOf(m_description);
     m_checked = true;
 }
 
@@ -78,8 +78,11 @@ void TimelinePlayer::Play() {
         return;
     }
     if (!m_checked) {
-        // Content filled the timeline field directly: check it once, as SetTimeline would.
-        const std::vector<std::string> faults = Validate(m_timeline);
+        // The timeline comes from the asset content named: check it once, as SetTimeline would.
+        if (const Timeline* authored = m_timeline.Get()) {
+            m_description = *authored;
+        }
+        const std::vector<std::string> faults = Validate(m_description);
         for (const std::string& fault : faults) {
             WriteLog(LogChannel::Error, "[" + TypeNameOfValue(*this).Full + "] Timeline on '" +
                                             GetObject().Name() + "' is not valid: " + fault);
@@ -88,11 +91,11 @@ void TimelinePlayer::Play() {
             return;
         }
         m_checked = true;
-        m_duration = DurationOf(m_timeline);
+        m_duration = DurationOf(m_description);
     }
-    m_bound.assign(m_timeline.Tracks.size(), Bound{});
-    for (size_t i = 0; i < m_timeline.Tracks.size(); ++i) {
-        const TimelineTrack& track = m_timeline.Tracks[i];
+    m_bound.assign(m_description.Tracks.size(), Bound{});
+    for (size_t i = 0; i < m_description.Tracks.size(); ++i) {
+        const TimelineTrack& track = m_description.Tracks[i];
         if (track.Kind == TimelineTrackKind::Signal) {
             continue;
         }
@@ -128,8 +131,8 @@ void TimelinePlayer::Finish() {
     m_playing = false;
     ++m_playCount;
     m_time = 0.0f;
-    for (size_t i = 0; i < m_bound.size() && i < m_timeline.Tracks.size(); ++i) {
-        const TimelineTrack& track = m_timeline.Tracks[i];
+    for (size_t i = 0; i < m_bound.size() && i < m_description.Tracks.size(); ++i) {
+        const TimelineTrack& track = m_description.Tracks[i];
         SceneObject* object = m_bound[i].Object.GetAlive();
         if (!object || track.Kind != TimelineTrackKind::Activation) {
             continue;
@@ -173,8 +176,8 @@ void TimelinePlayer::Evaluate(float time, float previous, bool first) {
         ~EvaluatingScope() { flag = before; }
     } scope{m_evaluating, m_evaluating};
     m_evaluating = true;
-    for (size_t i = 0; i < m_timeline.Tracks.size() && play == m_playCount; ++i) {
-        const TimelineTrack& track = m_timeline.Tracks[i];
+    for (size_t i = 0; i < m_description.Tracks.size() && play == m_playCount; ++i) {
+        const TimelineTrack& track = m_description.Tracks[i];
         SceneObject* object = m_bound[i].Object.GetAlive();
         if (!object) {
             continue;
@@ -204,8 +207,8 @@ void TimelinePlayer::Evaluate(float time, float previous, bool first) {
     // (time, track, index) of every signal passed: after `previous`, up to `time`; the first
     // evaluation also takes those exactly at its time.
     std::vector<std::tuple<float, size_t, size_t>> due;
-    for (size_t i = 0; i < m_timeline.Tracks.size(); ++i) {
-        const TimelineTrack& track = m_timeline.Tracks[i];
+    for (size_t i = 0; i < m_description.Tracks.size(); ++i) {
+        const TimelineTrack& track = m_description.Tracks[i];
         if (track.Kind != TimelineTrackKind::Signal) {
             continue;
         }
@@ -222,7 +225,7 @@ void TimelinePlayer::Evaluate(float time, float previous, bool first) {
             break;  // a listener stopped or restarted the timeline
         }
         (void)at;
-        const std::string name = m_timeline.Tracks[track].Signals[index].Name;
+        const std::string name = m_description.Tracks[track].Signals[index].Name;
         m_signalRaised.Invoke(name);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/anim/Timeline.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/reactive/Event.h"
 
@@ -34,13 +35,13 @@ public:
     /// Replaces the timeline (stopping a running one first). Throws `std::invalid_argument` listing the
     /// faults of a malformed timeline, and `std::logic_error` when called from a signal listener.
     void SetTimeline(Timeline timeline);
-    const Timeline& GetTimeline() const { return m_timeline; }
+    const Timeline& GetTimeline() const { return m_description; }
 
     /// Binds the track named `track` to `target` (null clears the binding); taken up by the next `Play`.
     void SetBinding(std::string_view track, SceneObject* target);
 
-    /// Starts from the beginning; does nothing while already playing. A malformed timeline filled in by
-    /// content is logged and not played.
+    /// Starts from the beginning; does nothing while already playing. The first `Play` without a
+    /// `SetTimeline` takes the timeline asset named by content; a malformed one is logged and not played.
     void Play();
     /// Stops now; does nothing when not playing.
     void Stop();
@@ -70,7 +71,8 @@ private:
     void Evaluate(float time, float previous, bool first);
     void Finish();
 
-    Timeline m_timeline;  // authored
+    AssetRef<Timeline> m_timeline;  // authored: the timeline asset, copied by the first Play
+    Timeline m_description;         // the timeline this player plays
     std::map<std::string, Ref<SceneObject>, std::less<>> m_bindings;
     std::vector<Bound> m_bound;  // per track, filled by Play
     Event<const std::string&> m_signalRaised;

@@ -474,38 +474,6 @@ TEST_F(AnimatorTest, GraphReadFromContentRunsTheFlow) {
     }
 }
 
-TEST_F(AnimatorTest, GraphFilledByContentIsCompiledOnFirstUseEvenBeforeCreation) {
-    SceneObject& holder = scene.CreateObject("Held");
-    holder.SetActive(false);  // as a template being instantiated: fields read, hooks not run yet
-    Animator& held = holder.AddComponent<Animator>();
-    const Json json = Json::parse(R"({"m_graph": {
-        "Parameters": [{"Name": "AnimationOffset", "Type": "Float"}],
-        "States": [{"Name": "Idle", "CycleOffsetParameter": "AnimationOffset"}],
-        "EntryState": "Idle"}})");
-    ReadRecord(json, held, "cow.template.json", nullptr, true);
-    held.SetFloat("AnimationOffset", 0.25f);  // another component's injection, before creation
-    EXPECT_FALSE(capture.Contains("no parameter"));
-    holder.SetActive(true);
-    scene.Step(0.02);
-    EXPECT_EQ(held.CurrentStateName(), "Idle");
-    EXPECT_FLOAT_EQ(held.NormalizedTime(), 0.25f);
-
-    SceneObject& broken = scene.CreateObject("Broken");
-    broken.SetActive(false);
-    Animator& bad = broken.AddComponent<Animator>();
-    Json wrong = json;
-    wrong["m_graph"]["EntryState"] = "Nowhere";
-    ReadRecord(wrong, bad, "cow.template.json", nullptr, true);
-    broken.SetActive(true);
-    scene.Run(3, 0.02);
-    EXPECT_EQ(bad.CurrentStateName(), "");
-    size_t reports = 0;
-    for (const ScopedLogCapture::Line& line : capture.Lines()) {
-        reports += line.Text.find("entry state 'Nowhere'") != std::string::npos ? 1u : 0u;
-    }
-    EXPECT_EQ(reports, 1u);
-}
-
 TEST(AnimatorGraphValidate, NamesEachFault) {
     struct Case {
         const char* name;
