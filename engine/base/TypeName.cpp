@@ -30,7 +30,12 @@ std::string Demangle(const char* mangled) {
 
 }  // namespace
 
-std::string ShortTypeName(const std::string& full) {
+std::string ShortTypeName(const std::string& fullName) {
+    // An anonymous namespace is a qualifier like any other, though its name has a space in it.
+    std::string full = fullName;
+    for (size_t at; (at = full.find("(anonymous namespace)::")) != std::string::npos;) {
+        full.erase(at, 23);
+    }
     // Drop every qualifier: keep the text after the last "::" at each template depth.
     std::string out;
     std::string segment;
