@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 
@@ -184,7 +185,13 @@ const UiDrawList& Canvas::BuildDrawList() {
         if (state.Alpha <= 0.0f || (state.Clip && (state.Clip->Size.x <= 0 || state.Clip->Size.y <= 0))) {
             return;
         }
-        graphic.BuildMesh(m_scratch, node.Modifiers);
+        try {
+            graphic.BuildMesh(m_scratch, node.Modifiers);
+        } catch (...) {
+            // A broken graphic or effect is logged and left out; the rest of the canvas still draws.
+            Scene::ReportHookError(graphic, "BuildMesh", std::current_exception());
+            return;
+        }
         const auto base = static_cast<std::uint32_t>(m_drawList.vertices.size());
         for (const UiVertex& v : m_scratch.Vertices) {
             UiVertex out = v;

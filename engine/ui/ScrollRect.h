@@ -1,10 +1,10 @@
 // A scroll view: dragging moves a content rect inside a viewport, clamped to the content's edges.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -1,7 +1,9 @@
 #include "engine/ui/UiTree.h"
 
+#include <exception>
 #include <typeinfo>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -47,6 +49,18 @@ unsigned KindsOf(Component& component) {
 }
 
 const UiTree* g_activeLayout = nullptr;
+
+// Runs one layout hook; an exception is logged with the component's type name and layout goes on.
+template <class Interface, class F>
+void Guarded(Interface* target, const char* hook, F&& call) {
+    try {
+        call(*target);
+    } catch (...) {
+        if (auto* component = dynamic_cast<Component*>(target)) {
+            Scene::ReportHookError(*component, hook, std::current_exception());
+        }
+    }
+}
 
 }  // namespace
 
@@ -142,7 +156,11 @@ void RunLayout(const UiTree& tree) {
                 continue;
             }
             for (ILayoutElement* e : tree.Node(i).Elements) {
-                horizontal ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
+                Guarded(e, horizontal ? "CalculateLayoutInputHorizontal" : "CalculateLayoutInputVertical",
+                        [&](ILayoutElement& x) {
+                            horizontal ? x.CalculateLayoutInputHorizontal()
+                                       : x.CalculateLayoutInputVertical();
+                        });
             }
         }
         for (size_t i = 0; i < n; ++i) {
@@ -150,11 +168,13 @@ void RunLayout(const UiTree& tree) {
             if (!node.Rect) {
                 continue;
             }
-            for (ILayoutController* c : node.SelfControllers) {
-                horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-            }
-            for (ILayoutController* c : node.Controllers) {
-                horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+            for (const auto* list : {&node.SelfControllers, &node.Controllers}) {
+                for (ILayoutController* c : *list) {
+                    Guarded(c, horizontal ? "SetLayoutHorizontal" : "SetLayoutVertical",
+                            [&](ILayoutController& x) {
+                                horizontal ? x.SetLayoutHorizontal() : x.SetLayoutVertical();
+                            });
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "UiTestUtil.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,7 +36,7 @@ float Area(const UiDrawList& list) {
     return area;
 }
 
-class DrawListTest : public testing::UiFixture {
+class UiDrawListTest : public testing::UiFixture {
 protected:
     UiImage& AddImage(const std::string& name, glm::vec2 lowerLeft, glm::vec2 size, glm::vec4 color,
                       RectTransform* parent = nullptr) {
@@ -46,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(DrawListTest, SiblingOrderIsDrawOrderAndUntexturedRunsShareABatch) {
+TEST_F(UiDrawListTest, SiblingOrderIsDrawOrderAndUntexturedRunsShareABatch) {
     UiImage& back = AddImage("Back", {0, 0}, {100, 100}, {1, 0, 0, 1});
     AddImage("Child", {10, 10}, {10, 10}, {1, 1, 0, 1}, &back.GetRectTransform());
     AddImage("Front", {50, 50}, {100, 100}, {0, 0, 1, 1});
@@ -67,7 +68,7 @@ TEST_F(DrawListTest, SiblingOrderIsDrawOrderAndUntexturedRunsShareABatch) {
     EXPECT_EQ(reordered.vertices[4].color, glm::vec4(1, 0, 0, 1));
 }
 
-TEST_F(DrawListTest, TexturesSplitBatchesAndSpriteRectsMapToTextureCoordinates) {
+TEST_F(UiDrawListTest, TexturesSplitBatchesAndSpriteRectsMapToTextureCoordinates) {
     auto texture = MakeTexture(200, 100);
     UiImage& a = AddImage("A", {0, 0}, {10, 10}, glm::vec4(1));
     a.SetSprite(Sprite{"a", texture, {50, 20, 100, 40}, {0, 0, 0, 0}, {0.5f, 0.5f}, 100.0f});
@@ -82,7 +83,7 @@ TEST_F(DrawListTest, TexturesSplitBatchesAndSpriteRectsMapToTextureCoordinates) 
     EXPECT_FLOAT_EQ(a.PreferredWidth(), 100);
 }
 
-TEST_F(DrawListTest, CanvasGroupsMultiplyAlphaUnlessTheyIgnoreTheirParents) {
+TEST_F(UiDrawListTest, CanvasGroupsMultiplyAlphaUnlessTheyIgnoreTheirParents) {
     RectTransform& outer = AddAt("Outer", {0, 0}, {100, 100});
     outer.GetObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
     RectTransform& inner = AddAt("Inner", {0, 0}, {100, 100}, &outer);
@@ -99,7 +100,7 @@ TEST_F(DrawListTest, CanvasGroupsMultiplyAlphaUnlessTheyIgnoreTheirParents) {
     EXPECT_TRUE(canvas.BuildDrawList().vertices.empty());
 }
 
-TEST_F(DrawListTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {
+TEST_F(UiDrawListTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {
     RectTransform& viewport = AddAt("Viewport", {100, 100}, {200, 200});
     viewport.GetObject().AddComponent<RectMask>();
     RectTransform& inner = AddAt("Inner", {150, 150}, {200, 200}, &viewport);
@@ -115,7 +116,7 @@ TEST_F(DrawListTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {
     EXPECT_FALSE(list.batches[2].clip.has_value());
 }
 
-TEST_F(DrawListTest, RadialFillCoversTheSweptSectorFromItsOrigin) {
+TEST_F(UiDrawListTest, RadialFillCoversTheSweptSectorFromItsOrigin) {
     struct Case {
         const char* Name;
         UiImage::FillOrigin Origin;
@@ -158,7 +159,7 @@ TEST_F(DrawListTest, RadialFillCoversTheSweptSectorFromItsOrigin) {
     EXPECT_FLOAT_EQ(image.FillAmount(), 1.0f);
 }
 
-TEST_F(DrawListTest, LinearFillsCropFromTheirOrigin) {
+TEST_F(UiDrawListTest, LinearFillsCropFromTheirOrigin) {
     UiImage& image = AddImage("Bar", {0, 0}, {200, 50}, glm::vec4(1));
     image.SetType(UiImage::Type::Filled).SetFillMethod(UiImage::FillMethod::Horizontal).SetFillAmount(0.25f);
     image.SetFillOrigin(UiImage::FillOrigin::Right);
@@ -170,7 +171,7 @@ TEST_F(DrawListTest, LinearFillsCropFromTheirOrigin) {
     EXPECT_NEAR(Area(canvas.BuildDrawList()), 200 * 50 * 0.25f, 1e-2f);
 }
 
-TEST_F(DrawListTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
+TEST_F(UiDrawListTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
     auto texture = MakeTexture(30, 30);
     UiImage& image = AddImage("Panel", {0, 0}, {300, 100}, glm::vec4(1));
     image.SetSprite(Sprite{"panel", texture, {0, 0, 30, 30}, {10, 10, 10, 10}, {0.5f, 0.5f}, 100.0f});
@@ -199,7 +200,7 @@ public:
     }
 };
 
-TEST_F(DrawListTest, VertexModifiersEditTheMeshBeforeItReachesTheList) {
+TEST_F(UiDrawListTest, VertexModifiersEditTheMeshBeforeItReachesTheList) {
     UiImage& image = AddImage("Nudged", {0, 0}, {10, 10}, glm::vec4(1));
     auto& nudge = image.GetObject().AddComponent<NudgeModifier>();
     const UiDrawList& list = canvas.BuildDrawList();
@@ -207,6 +208,21 @@ TEST_F(DrawListTest, VertexModifiersEditTheMeshBeforeItReachesTheList) {
     ExpectVec2Near(list.vertices[0].position, {5, 0});
     nudge.SetEnabled(false);
     EXPECT_EQ(canvas.BuildDrawList().vertices.size(), 4u);
+}
+
+class BrokenModifier : public Component, public IVertexModifier {
+public:
+    void ModifyMesh(UiMesh&, const Graphic&) override { throw std::runtime_error("effect broke"); }
+};
+
+TEST_F(UiDrawListTest, ABrokenGraphicIsLoggedAndTheRestStillDraws) {
+    UiImage& broken = AddImage("Broken", {0, 0}, {10, 10}, glm::vec4(1));
+    broken.GetObject().AddComponent<BrokenModifier>();
+    AddImage("Fine", {0, 0}, {10, 10}, {0, 1, 0, 1});
+    const UiDrawList& list = canvas.BuildDrawList();
+    ASSERT_EQ(list.vertices.size(), 4u);
+    EXPECT_EQ(list.vertices[0].color, glm::vec4(0, 1, 0, 1));
+    EXPECT_TRUE(log.Contains("effect broke"));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ private:
     std::vector<std::string>& m_log;
 };
 
-class InteractionTest : public testing::UiFixture {
+class UiInteractionTest : public testing::UiFixture {
 protected:
     UiImage& AddImage(const std::string& name, glm::vec2 lowerLeft, glm::vec2 size,
                       RectTransform* parent = nullptr) {
@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> record;
 };
 
-TEST_F(InteractionTest, TopmostRaycastTargetTakesTheHitAndBlocksWhatIsBeneath) {
+TEST_F(UiInteractionTest, TopmostRaycastTargetTakesTheHitAndBlocksWhatIsBeneath) {
     UiImage& back = AddImage("Back", {0, 0}, {200, 200});
     back.GetObject().AddComponent<RecordingHandler>(record);
     UiImage& cover = AddImage("Cover", {100, 0}, {100, 200});
@@ -86,7 +86,7 @@ TEST_F(InteractionTest, TopmostRaycastTargetTakesTheHitAndBlocksWhatIsBeneath) {
     EXPECT_EQ(record, (std::vector<std::string>{"Back:down", "Back:up", "Back:click"}));
 }
 
-TEST_F(InteractionTest, CanvasGroupsThatDoNotBlockLetHitsThroughTheirWholeSubtree) {
+TEST_F(UiInteractionTest, CanvasGroupsThatDoNotBlockLetHitsThroughTheirWholeSubtree) {
     UiImage& back = AddImage("Back", {0, 0}, {200, 200});
     RectTransform& overlay = AddAt("Overlay", {0, 0}, {200, 200});
     auto& group = overlay.GetObject().AddComponent<CanvasGroup>();
@@ -100,7 +100,7 @@ TEST_F(InteractionTest, CanvasGroupsThatDoNotBlockLetHitsThroughTheirWholeSubtre
     EXPECT_EQ(events.Raycast({10, 10}).HitGraphic, &back);
 }
 
-TEST_F(InteractionTest, MasksAndHigherCanvasesDecideHitsToo) {
+TEST_F(UiInteractionTest, MasksAndHigherCanvasesDecideHitsToo) {
     RectTransform& viewport = AddAt("Viewport", {0, 0}, {100, 100});
     viewport.GetObject().AddComponent<RectMask>();
     UiImage& content = AddImage("Content", {0, 0}, {300, 300}, &viewport);
@@ -117,14 +117,14 @@ TEST_F(InteractionTest, MasksAndHigherCanvasesDecideHitsToo) {
     EXPECT_TRUE(events.IsPointerOverUi({900, 1800}));
 }
 
-TEST_F(InteractionTest, RotatedAndScaledElementsAreHitInTheirOwnShape) {
+TEST_F(UiInteractionTest, RotatedAndScaledElementsAreHitInTheirOwnShape) {
     UiImage& bar = AddImage("Bar", {500, 500}, {200, 20});
     bar.GetRectTransform().SetPivot({0.5f, 0.5f}).SetLocalEulerAngles({0, 0, 90});
     EXPECT_EQ(events.Raycast({500, 580}).HitGraphic, &bar);
     EXPECT_EQ(events.Raycast({580, 500}).HitGraphic, nullptr);
 }
 
-TEST_F(InteractionTest, ButtonsClickOnlyWhileInteractableAndHandlersUnderneathBubble) {
+TEST_F(UiInteractionTest, ButtonsClickOnlyWhileInteractableAndHandlersUnderneathBubble) {
     UiImage& image = AddImage("Button", {0, 0}, {200, 100});
     auto& button = image.GetObject().AddComponent<Button>();
     int clicks = 0;
@@ -157,7 +157,7 @@ TEST_F(InteractionTest, ButtonsClickOnlyWhileInteractableAndHandlersUnderneathBu
     (void)icon;
 }
 
-TEST_F(InteractionTest, ColourTransitionTintsEveryTargetGraphic) {
+TEST_F(UiInteractionTest, ColourTransitionTintsEveryTargetGraphic) {
     UiImage& background = AddImage("Button", {0, 0}, {200, 100});
     UiImage& icon = AddImage("Icon", {10, 10}, {20, 20}, &background.GetRectTransform());
     auto& button = background.GetObject().AddComponent<Button>();
@@ -185,7 +185,7 @@ TEST_F(InteractionTest, ColourTransitionTintsEveryTargetGraphic) {
     EXPECT_NEAR(canvas.BuildDrawList().vertices.back().color.w, 0.5f, 1e-6f);
 }
 
-TEST_F(InteractionTest, DragPastTheThresholdTakesThePressFromTheButtonBelow) {
+TEST_F(UiInteractionTest, DragPastTheThresholdTakesThePressFromTheButtonBelow) {
     RectTransform& list = AddAt("List", {0, 0}, {400, 400});
     list.GetObject().AddComponent<UiImage>();
     auto& dragger = list.GetObject().AddComponent<Dragger>(record);
@@ -207,7 +207,7 @@ public:
     void OnPointerClick(const PointerEvent&) override { throw std::runtime_error("listener broke"); }
 };
 
-TEST_F(InteractionTest, AThrowingHandlerIsLoggedAndTheNextPointerStillWorks) {
+TEST_F(UiInteractionTest, AThrowingHandlerIsLoggedAndTheNextPointerStillWorks) {
     UiImage& image = AddImage("Broken", {0, 0}, {100, 100});
     image.GetObject().AddComponent<Thrower>();
     Tap({50, 50});
@@ -219,7 +219,7 @@ TEST_F(InteractionTest, AThrowingHandlerIsLoggedAndTheNextPointerStillWorks) {
     EXPECT_EQ(record.back(), "Broken:click");
 }
 
-TEST_F(InteractionTest, ToggleFlipsOnClickAndShowsItsMark) {
+TEST_F(UiInteractionTest, ToggleFlipsOnClickAndShowsItsMark) {
     UiImage& box = AddImage("Toggle", {0, 0}, {100, 100});
     UiImage& mark = AddImage("Mark", {10, 10}, {80, 80}, &box.GetRectTransform());
     mark.SetRaycastTarget(false);
@@ -238,7 +238,7 @@ TEST_F(InteractionTest, ToggleFlipsOnClickAndShowsItsMark) {
     EXPECT_EQ(values, (std::vector<bool>{false, false}));
 }
 
-TEST_F(InteractionTest, SliderClampsAndRoundsAndTellsOnlyRealChanges) {
+TEST_F(UiInteractionTest, SliderClampsAndRoundsAndTellsOnlyRealChanges) {
     RectTransform& track = AddAt("Track", {0, 0}, {200, 20});
     track.GetObject().AddComponent<UiImage>();
     auto& slider = track.GetObject().AddComponent<Slider>();
@@ -273,7 +273,7 @@ TEST_F(InteractionTest, SliderClampsAndRoundsAndTellsOnlyRealChanges) {
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 1.0f / 3.0f);
 }
 
-TEST_F(InteractionTest, SliderFollowsThePointerAndMovesItsFillAndHandle) {
+TEST_F(UiInteractionTest, SliderFollowsThePointerAndMovesItsFillAndHandle) {
     RectTransform& track = AddAt("Track", {100, 100}, {200, 20});
     track.GetObject().AddComponent<UiImage>();
     RectTransform& fill = Add("Fill", &track);

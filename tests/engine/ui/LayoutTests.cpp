@@ -13,7 +13,7 @@ namespace {
 using testing::ExpectVec2Near;
 using testing::WorldRect;
 
-class LayoutTest : public testing::UiFixture {
+class UiLayoutTest : public testing::UiFixture {
 protected:
     RectTransform& Child(RectTransform& parent, const std::string& name, glm::vec2 preferred,
                          glm::vec2 flexible = {-1, -1}) {
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(LayoutTest, VerticalGroupStacksChildrenTopDownWithPaddingAndSpacing) {
+TEST_F(UiLayoutTest, VerticalGroupStacksChildrenTopDownWithPaddingAndSpacing) {
     RectTransform& list = AddAt("List", {0, 0}, {200, 300});
     auto& group = list.GetObject().AddComponent<VerticalLayoutGroup>();
     group.SetSpacing(5).SetChildForceExpand(true, false);
@@ -50,7 +50,7 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenTopDownWithPaddingAndSpacing) {
     ExpectVec2Near(InContainer(a, list).Position, {10, 205});
 }
 
-TEST_F(LayoutTest, HorizontalGroupSharesSurplusByFlexibleSize) {
+TEST_F(UiLayoutTest, HorizontalGroupSharesSurplusByFlexibleSize) {
     RectTransform& row = AddAt("Row", {0, 0}, {300, 50});
     auto& group = row.GetObject().AddComponent<HorizontalLayoutGroup>();
     group.SetChildForceExpand(false, true);
@@ -67,7 +67,7 @@ TEST_F(LayoutTest, HorizontalGroupSharesSurplusByFlexibleSize) {
     ExpectVec2Near(InContainer(c, row).Size, {50, 50});
 }
 
-TEST_F(LayoutTest, ChildrenOutOfControlKeepTheirSizeAndFollowTheAlignment) {
+TEST_F(UiLayoutTest, ChildrenOutOfControlKeepTheirSizeAndFollowTheAlignment) {
     RectTransform& row = AddAt("Row", {0, 0}, {300, 100});
     auto& group = row.GetObject().AddComponent<HorizontalLayoutGroup>();
     group.SetChildControlSize(false, false).SetChildForceExpand(false, false).SetSpacing(10);
@@ -89,7 +89,7 @@ TEST_F(LayoutTest, ChildrenOutOfControlKeepTheirSizeAndFollowTheAlignment) {
     ExpectVec2Near(ignored.AnchoredPosition(), {7, 7});
 }
 
-TEST_F(LayoutTest, MinSizesWinWhenSpaceIsShort) {
+TEST_F(UiLayoutTest, MinSizesWinWhenSpaceIsShort) {
     RectTransform& row = AddAt("Row", {0, 0}, {100, 20});
     row.GetObject().AddComponent<HorizontalLayoutGroup>().SetChildForceExpand(false, false);
     RectTransform& a = Child(row, "A", {100, 20});
@@ -103,7 +103,7 @@ TEST_F(LayoutTest, MinSizesWinWhenSpaceIsShort) {
     EXPECT_NEAR(a.Size().x + b.Size().x, 100, 1e-3f);
 }
 
-TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
+TEST_F(UiLayoutTest, GridFillsRowsFromTheStartCorner) {
     RectTransform& grid = AddAt("Grid", {0, 0}, {300, 300});
     auto& layout = grid.GetObject().AddComponent<GridLayoutGroup>();
     layout.SetCellSize({80, 80}).SetSpacing({20, 10}).SetConstraint(
@@ -127,7 +127,7 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     ExpectVec2Near(InContainer(*cells[3], grid).Position, {210, 300 - 80});
 }
 
-TEST_F(LayoutTest, FlexibleGridFitsAsManyColumnsAsTheWidthAllows) {
+TEST_F(UiLayoutTest, FlexibleGridFitsAsManyColumnsAsTheWidthAllows) {
     RectTransform& grid = AddAt("Grid", {0, 0}, {250, 300});
     auto& layout = grid.GetObject().AddComponent<GridLayoutGroup>();
     layout.SetCellSize({100, 50});
@@ -140,7 +140,7 @@ TEST_F(LayoutTest, FlexibleGridFitsAsManyColumnsAsTheWidthAllows) {
     ExpectVec2Near(InContainer(*cells[2], grid).Position, {0, 200});
 }
 
-TEST_F(LayoutTest, ContentSizeFitterSizesAGroupToItsChildren) {
+TEST_F(UiLayoutTest, ContentSizeFitterSizesAGroupToItsChildren) {
     RectTransform& list = AddAt("List", {0, 0}, {200, 10});
     list.SetPivot({0, 1});
     auto& group = list.GetObject().AddComponent<VerticalLayoutGroup>();
@@ -161,7 +161,7 @@ TEST_F(LayoutTest, ContentSizeFitterSizesAGroupToItsChildren) {
     EXPECT_FLOAT_EQ(list.Size().y, 6 + 20 + 4 + 30 + 6);
 }
 
-TEST_F(LayoutTest, NestedGroupsUseTheInnerGroupsPreferredSize) {
+TEST_F(UiLayoutTest, NestedGroupsUseTheInnerGroupsPreferredSize) {
     RectTransform& outer = AddAt("Outer", {0, 0}, {400, 400});
     outer.GetObject().AddComponent<VerticalLayoutGroup>().SetChildForceExpand(true, false);
     RectTransform& row = Add("Row", &outer);

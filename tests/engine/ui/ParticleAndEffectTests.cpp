@@ -21,9 +21,9 @@ namespace {
 
 using testing::ExpectVec2Near;
 
-class ParticleTest : public testing::UiFixture {
+class UiParticleTest : public testing::UiFixture {
 protected:
-    ParticleTest() {
+    UiParticleTest() {
         RectTransform& from = AddAt("Emitter", {100, 100}, {10, 10});
         system = &from.GetObject().AddComponent<UiParticleSystem>();
         RectTransform& to = AddAt("Counter", {900, 1800}, {10, 10});
@@ -44,7 +44,7 @@ protected:
     std::vector<std::string> record;
 };
 
-TEST_F(ParticleTest, InstantModeDeliversExactlyTheEmittedParticlesThenTheEnd) {
+TEST_F(UiParticleTest, InstantModeDeliversExactlyTheEmittedParticlesThenTheEnd) {
     host->SetInstantMode(true);
     system->SetEmission(7, 2.0f);
     attractor->SetEnabled(false);
@@ -63,7 +63,7 @@ TEST_F(ParticleTest, InstantModeDeliversExactlyTheEmittedParticlesThenTheEnd) {
     EXPECT_EQ(Count("end"), 1);
 }
 
-TEST_F(ParticleTest, ParticlesEmittedOneByOneFlyToTheAttractorAndArriveInOrder) {
+TEST_F(UiParticleTest, ParticlesEmittedOneByOneFlyToTheAttractorAndArriveInOrder) {
     attractor->SetDuration(0.5f);
     std::vector<std::uint64_t> arrivedIds;
     host->Emit(1);
@@ -97,7 +97,7 @@ TEST_F(ParticleTest, ParticlesEmittedOneByOneFlyToTheAttractorAndArriveInOrder) 
     EXPECT_EQ(Count("end"), 1);
 }
 
-TEST_F(ParticleTest, WithoutAnAttractorParticlesFinishByAge) {
+TEST_F(UiParticleTest, WithoutAnAttractorParticlesFinishByAge) {
     host->SetAttractor(nullptr);
     system->SetStartLifetime(0.3f).SetEmission(4, 0.2f);
     host->Play();
@@ -110,7 +110,7 @@ TEST_F(ParticleTest, WithoutAnAttractorParticlesFinishByAge) {
     EXPECT_EQ(host->Outstanding(), 0);
 }
 
-TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
+TEST_F(UiParticleTest, TheSameSeedGivesTheSameParticles) {
     host->SetAttractor(nullptr);
     host->SetRandomSeed(42);
     system->Emit(3);
@@ -124,9 +124,9 @@ TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
     EXPECT_EQ(canvas.BuildDrawList().vertices.size(), 12u);
 }
 
-class EffectTest : public testing::UiFixture {};
+class UiEffectTest : public testing::UiFixture {};
 
-TEST_F(EffectTest, SoftShadowDrawsOffsetCopiesFirst) {
+TEST_F(UiEffectTest, SoftShadowDrawsOffsetCopiesFirst) {
     RectTransform& rect = AddAt("Icon", {100, 100}, {50, 50});
     auto& image = rect.GetObject().AddComponent<UiImage>();
     image.SetColor({1, 0, 0, 0.5f});
@@ -143,7 +143,7 @@ TEST_F(EffectTest, SoftShadowDrawsOffsetCopiesFirst) {
     EXPECT_EQ(canvas.BuildDrawList().vertices.size(), 20u);  // four spread copies and the image
 }
 
-TEST_F(EffectTest, ShineSweepsABandInsideTheRectWhilePlaying) {
+TEST_F(UiEffectTest, ShineSweepsABandInsideTheRectWhilePlaying) {
     RectTransform& rect = AddAt("Button", {0, 0}, {200, 100});
     rect.GetObject().AddComponent<UiImage>();
     auto& shine = rect.GetObject().AddComponent<ShineEffect>();
@@ -171,7 +171,7 @@ TEST_F(EffectTest, ShineSweepsABandInsideTheRectWhilePlaying) {
     EXPECT_EQ(canvas.BuildDrawList().vertices.size(), 4u);
 }
 
-TEST_F(EffectTest, RotatorTurnsByItsVectorPerSecond) {
+TEST_F(UiEffectTest, RotatorTurnsByItsVectorPerSecond) {
     RectTransform& rect = AddAt("Ufo", {0, 0}, {10, 10});
     auto& rotator = rect.GetObject().AddComponent<UiRotator>();
     rotator.SetRotationVector({0, 0, 100});
@@ -185,7 +185,7 @@ TEST_F(EffectTest, RotatorTurnsByItsVectorPerSecond) {
     EXPECT_NEAR(rect.LocalEulerAngles().z, 100.0f, 1e-2f);
 }
 
-TEST_F(EffectTest, ScrollViewDragsItsContentAndClampsToTheEdges) {
+TEST_F(UiEffectTest, ScrollViewDragsItsContentAndClampsToTheEdges) {
     auto& events = scene.CreateObject("EventSystem").AddComponent<UiEventSystem>();
     RectTransform& viewport = AddAt("Viewport", {0, 0}, {200, 300});
     viewport.GetObject().AddComponent<UiImage>();
@@ -221,7 +221,7 @@ struct FixedCamera {
     glm::vec3 WorldToViewportPoint(const glm::vec3&) const { return Viewport; }
 };
 
-TEST_F(EffectTest, WorldAndScreenPointsMapToCanvasPositionsFromTheCentre) {
+TEST_F(UiEffectTest, WorldAndScreenPointsMapToCanvasPositionsFromTheCentre) {
     canvas.SetScreenSize({540, 960});
     canvas.UpdateLayout();
     const FixedCamera centre{{0.5f, 0.5f, 10}};

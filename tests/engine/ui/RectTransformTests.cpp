@@ -10,13 +10,13 @@ namespace {
 using testing::ExpectVec2Near;
 using testing::WorldRect;
 
-class RectTransformTest : public testing::UiFixture {
+class UiRectTransformTest : public testing::UiFixture {
 protected:
     // A 200 x 100 panel with its lower-left corner at (100, 200) on the canvas.
     RectTransform& panel = AddAt("Panel", {100, 200}, {200, 100});
 };
 
-TEST_F(RectTransformTest, RectFollowsAnchorsPivotPositionAndSize) {
+TEST_F(UiRectTransformTest, RectFollowsAnchorsPivotPositionAndSize) {
     struct Case {
         const char* Name;
         glm::vec2 AnchorMin, AnchorMax, Pivot, Position, SizeDelta;
@@ -44,7 +44,7 @@ TEST_F(RectTransformTest, RectFollowsAnchorsPivotPositionAndSize) {
     }
 }
 
-TEST_F(RectTransformTest, ChildrenFollowWhenTheParentIsResized) {
+TEST_F(UiRectTransformTest, ChildrenFollowWhenTheParentIsResized) {
     RectTransform& corner = Add("Corner", &panel);
     corner.SetAnchors({1, 1}, {1, 1}).SetPivot({1, 1}).SetSizeDelta({20, 20}).SetAnchoredPosition({0, 0});
     RectTransform& fill = Add("Fill", &panel);
@@ -56,7 +56,7 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentIsResized) {
     ExpectVec2Near(WorldRect(fill).Size, {400, 300});
 }
 
-TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsKeepsAnchorsOnEachAxis) {
+TEST_F(UiRectTransformTest, SetSizeWithCurrentAnchorsKeepsAnchorsOnEachAxis) {
     RectTransform& bar = Add("Bar", &panel);
     bar.SetAnchors({0, 0}, {1, 0.5f}).SetSizeDelta({0, 0});
     bar.SetSizeWithCurrentAnchors(UiAxis::Horizontal, 50);
@@ -66,7 +66,7 @@ TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsKeepsAnchorsOnEachAxis) {
     ExpectVec2Near(bar.AnchorMax(), {1, 0.5f});
 }
 
-TEST_F(RectTransformTest, PositionsWrittenThroughTheTransformBecomeTheAnchoredPosition) {
+TEST_F(UiRectTransformTest, PositionsWrittenThroughTheTransformBecomeTheAnchoredPosition) {
     RectTransform& icon = Add("Icon", &panel);
     icon.SetSizeDelta({10, 10});
     icon.SetPosition({250, 260, 0});  // world: 50 right of and 10 above the panel's centre (200, 250)
@@ -77,7 +77,7 @@ TEST_F(RectTransformTest, PositionsWrittenThroughTheTransformBecomeTheAnchoredPo
     ExpectVec2Near(glm::vec2(icon.Position()), {300, 260});
 }
 
-TEST_F(RectTransformTest, ReparentingKeepsTheWorldPositionOrTheAnchoredPosition) {
+TEST_F(UiRectTransformTest, ReparentingKeepsTheWorldPositionOrTheAnchoredPosition) {
     RectTransform& other = AddAt("Other", {500, 500}, {100, 100});
     RectTransform& icon = Add("Icon", &panel);
     icon.SetSizeDelta({10, 10}).SetAnchoredPosition({20, 0});  // world (220, 250)
@@ -92,7 +92,7 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPositionOrTheAnchoredPosition)
     ExpectVec2Near(glm::vec2(icon.Position()), {-130, -50});
 }
 
-TEST_F(RectTransformTest, WorldCornersFollowRotationAndScale) {
+TEST_F(UiRectTransformTest, WorldCornersFollowRotationAndScale) {
     RectTransform& box = Add("Box", &panel);
     box.SetSizeDelta({40, 20});
     box.SetLocalEulerAngles({0, 0, 90});
@@ -103,7 +103,7 @@ TEST_F(RectTransformTest, WorldCornersFollowRotationAndScale) {
     ExpectVec2Near(glm::vec2(corners[2]), {180, 290});
 }
 
-TEST(CanvasScaling, CanvasSizeFollowsTheScreenByWidthOrHeight) {
+TEST(UiCanvasScaling, CanvasSizeFollowsTheScreenByWidthOrHeight) {
     struct Case {
         glm::vec2 Screen;
         float Match;
@@ -131,7 +131,7 @@ TEST(CanvasScaling, CanvasSizeFollowsTheScreenByWidthOrHeight) {
     }
 }
 
-TEST(CanvasScaling, CanvasNeedsARectTransform) {
+TEST(UiCanvasScaling, CanvasNeedsARectTransform) {
     ScopedLogCapture log;
     Scene scene;
     SceneObject& plain = scene.CreateObject("Plain");

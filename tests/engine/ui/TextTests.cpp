@@ -21,7 +21,7 @@ std::u32string Characters(const std::vector<RichTextElement>& elements) {
     return out;
 }
 
-TEST(RichText, TagsSetStylesAndMalformedTagsStayLiteral) {
+TEST(UiRichText, TagsSetStylesAndMalformedTagsStayLiteral) {
     struct Case {
         const char* Input;
         std::u32string Characters;
@@ -49,7 +49,7 @@ TEST(RichText, TagsSetStylesAndMalformedTagsStayLiteral) {
     EXPECT_EQ(Characters(ParseRichText("<b>x</b>", false)), U"<b>x</b>");
 }
 
-TEST(RichText, NestedStylesApplyInnermostFirstAndCloseInOrder) {
+TEST(UiRichText, NestedStylesApplyInnermostFirstAndCloseInOrder) {
     const auto e = ParseRichText(
         "<color=green>a<color=#FF000080>b</color>c</color><b>d<size=20>e</size></b>f"
         "<size=50%>g");
@@ -73,7 +73,7 @@ TEST(RichText, NestedStylesApplyInnermostFirstAndCloseInOrder) {
     EXPECT_FALSE(ParseRichTextColor("#12345").has_value());
 }
 
-class TextTest : public testing::UiFixture {
+class UiTextTest : public testing::UiFixture {
 protected:
     void SetUp() override {
         if (!Font::Default()) {
@@ -103,7 +103,7 @@ protected:
     }
 };
 
-TEST_F(TextTest, WrapsAtSpacesToFitTheWidth) {
+TEST_F(UiTextTest, WrapsAtSpacesToFitTheWidth) {
     Text& text = AddText("one two three four five", {1000, 400});
     EXPECT_EQ(text.LineCount(), 1u);
     const float oneLine = text.PreferredHeight();
@@ -119,7 +119,7 @@ TEST_F(TextTest, WrapsAtSpacesToFitTheWidth) {
     EXPECT_EQ(text.LineCount(), 2u);
 }
 
-TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
+TEST_F(UiTextTest, AlignmentPlacesTheBlockInTheRect) {
     Text& text = AddText("Hi", {400, 200});
     text.SetAlignment(UiAlignment::UpperLeft);
     const glm::vec2 upperLeft = Min(text.LayOut());
@@ -135,7 +135,7 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
     EXPECT_LT(Min(text.LayOut()).y, -80.0f);
 }
 
-TEST_F(TextTest, OverflowModesDropLinesThatDoNotFit) {
+TEST_F(UiTextTest, OverflowModesDropLinesThatDoNotFit) {
     Text& text = AddText("alpha beta gamma delta epsilon zeta", {150, 100});
     const size_t all = text.LineCount();
     ASSERT_GE(all, 3u);
@@ -148,7 +148,7 @@ TEST_F(TextTest, OverflowModesDropLinesThatDoNotFit) {
     EXPECT_LE(Max(text.LayOut()).x, 75.0f + 0.5f);
 }
 
-TEST_F(TextTest, BoldAndColourTagsPickTheFaceAndTheVertexColour) {
+TEST_F(UiTextTest, BoldAndColourTagsPickTheFaceAndTheVertexColour) {
     Text& text = AddText("a<b>b</b><color=#00FF00>c</color>", {400, 100});
     text.SetColor({1, 1, 1, 0.5f});
     const auto& quads = text.LayOut();
@@ -162,7 +162,7 @@ TEST_F(TextTest, BoldAndColourTagsPickTheFaceAndTheVertexColour) {
     EXPECT_EQ(list.batches.size(), 3u);  // regular atlas, bold atlas, regular atlas
 }
 
-TEST_F(TextTest, InlineSpritesComeFromTheSheetAndSitOnTheLine) {
+TEST_F(UiTextTest, InlineSpritesComeFromTheSheetAndSitOnTheLine) {
     Image pixels;
     pixels.width = 64;
     pixels.height = 32;
@@ -200,7 +200,7 @@ TEST_F(TextTest, InlineSpritesComeFromTheSheetAndSitOnTheLine) {
     EXPECT_TRUE(log.Contains("no sprite 9"));
 }
 
-TEST_F(TextTest, ContentSizeFitterTakesThePreferredTextSize) {
+TEST_F(UiTextTest, ContentSizeFitterTakesThePreferredTextSize) {
     Text& text = AddText("Fit me", {10, 10});
     auto& fitter = text.GetObject().AddComponent<ContentSizeFitter>();
     fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize)
@@ -211,7 +211,7 @@ TEST_F(TextTest, ContentSizeFitterTakesThePreferredTextSize) {
     EXPECT_NEAR(text.GetRectTransform().Size().y, Font::Default()->GetMetrics(40).LineHeight, 1.0f);
 }
 
-TEST(Font, MissingFileIsAClearError) {
+TEST(UiFont, MissingFileIsAClearError) {
     try {
         Font::Load("/nonexistent/font.ttf");
         FAIL() << "expected an error";
