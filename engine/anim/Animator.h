@@ -32,23 +32,25 @@ namespace engine {
 ///   entered, each in the order the behaviours were attached.
 /// - `Play` changes state at once, with the same callbacks (before the first update it skips the entry
 ///   state). Called from inside a callback, it takes effect as soon as the running change has finished.
-/// Bad calls from gameplay code (an unknown parameter or state, a parameter of another type) are logged
-/// as errors and change nothing.
+/// The graph asset named by content (the `m_graph` field) is copied, checked and compiled on first use
+/// (which may come before the animator's own creation, from another component's injection); a
+/// malformed one is logged and the animator stays idle. Bad calls from gameplay code (an unknown
+/// parameter or state, a parameter of another type) are logged as errors and change nothing.
 class Animator : public Component {
 public:
     Animator() = default;
     ~Animator() override;
 
-    /// The graph asset named by content (the `m_graph` field) is copied, checked and compiled on first
-    /// use; a malformed one is logged and the animator stays idle.
-    ///
     /// Replaces the graph: checks it (throws `std::invalid_argument` listing every fault), resets the
     /// parameters to their defaults, replaces the behaviours the previous graph created by those this one
     /// names (behaviours added by code stay) and leaves the current state, without exit callbacks; the
     /// entry state is entered on the next update. Refused (`std::logic_error`) inside a callback.
     void SetGraph(AnimatorGraph graph);
     const AnimatorGraph& Graph() const { return m_description; }
-    bool HasGraph() const { return m_compiled; }
+    bool HasGraph() const {
+        EnsureCompiled();
+        return m_compiled;
+    }
 
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
