@@ -17,7 +17,7 @@ void ContentSizeFitter::Fit(UiAxis axis, FitMode mode) {
     }
     const float size = mode == FitMode::MinSize ? LayoutUtility::MinSize(*rect, axis)
                                                 : LayoutUtility::PreferredSize(*rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis, size);
+    ApplySize(*rect, axis, size);
 }
 
 }  // namespace engine

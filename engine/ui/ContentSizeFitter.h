@@ -26,6 +26,12 @@ public:
     void SetLayoutHorizontal() override { Fit(UiAxis::Horizontal, m_horizontal); }
     void SetLayoutVertical() override { Fit(UiAxis::Vertical, m_vertical); }
 
+protected:
+    /// Gives the rect its fitted size on one axis; variants that resize gradually override it.
+    virtual void ApplySize(RectTransform& rect, UiAxis axis, float size) {
+        rect.SetSizeWithCurrentAnchors(axis, size);
+    }
+
 private:
     void Fit(UiAxis axis, FitMode mode);
 

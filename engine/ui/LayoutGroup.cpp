@@ -71,11 +71,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 
 void LayoutGroup::SetChildPositionAlongAxis(RectTransform& child, int axis, float pos, float scale) {
     child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    const float size = child.SizeDelta()[axis];
     glm::vec2 anchored = child.AnchoredPosition();
-    anchored[axis] = axis == 0 ? pos + size * child.Pivot()[axis] * scale
-                               : -pos - size * (1.0f - child.Pivot()[axis]) * scale;
+    anchored[axis] = AnchoredPositionAlongAxis(child, axis, pos, child.SizeDelta()[axis], scale);
     child.SetAnchoredPosition(anchored);
+}
+
+float LayoutGroup::AnchoredPositionAlongAxis(const RectTransform& child, int axis, float pos, float size,
+                                             float scale) {
+    return axis == 0 ? pos + size * child.Pivot()[axis] * scale
+                     : -pos - size * (1.0f - child.Pivot()[axis]) * scale;
 }
 
 }  // namespace engine

@@ -53,9 +53,15 @@ protected:
     float PaddingOnAxis(int axis) const { return axis == 0 ? m_padding.Horizontal() : m_padding.Vertical(); }
     /// Offset from the leading edge (left, or top) for content `requiredSpaceWithoutPadding` long.
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
-    /// Anchors the child to the upper-left corner and places it `pos` in from the leading edge.
-    static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scale = 1.0f);
-    static void SetChildPositionAlongAxis(RectTransform& child, int axis, float pos, float scale = 1.0f);
+    /// Anchors the child to the upper-left corner, sets its size along `axis` and places it `pos` in from
+    /// the leading edge (left, or top). Variants that move children gradually override the two placers.
+    virtual void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scale = 1.0f);
+    /// The same keeping the child's size.
+    virtual void SetChildPositionAlongAxis(RectTransform& child, int axis, float pos, float scale = 1.0f);
+    /// The anchored position along `axis` that puts a child of `size` (anchored upper-left) `pos` in
+    /// from the leading edge.
+    static float AnchoredPositionAlongAxis(const RectTransform& child, int axis, float pos, float size,
+                                           float scale = 1.0f);
 
 private:
     UiPadding m_padding;

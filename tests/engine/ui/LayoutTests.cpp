@@ -175,5 +175,36 @@ TEST_F(UiLayoutTest, NestedGroupsUseTheInnerGroupsPreferredSize) {
     EXPECT_FLOAT_EQ(row.Size().x, 400);
 }
 
+// A group that records where it would put each child instead of moving it (as a gliding variant would).
+class RecordingVerticalGroup : public VerticalLayoutGroup {
+public:
+    std::vector<std::pair<std::string, float>> Targets;
+
+protected:
+    void SetChildPositionAlongAxis(RectTransform& child, int axis, float pos, float scale) override {
+        if (axis == 1) {
+            Targets.emplace_back(child.GetObject().Name(),
+                                 AnchoredPositionAlongAxis(child, axis, pos, child.SizeDelta()[axis], scale));
+        } else {
+            VerticalLayoutGroup::SetChildPositionAlongAxis(child, axis, pos, scale);
+        }
+    }
+};
+
+TEST_F(UiLayoutTest, PlacementCanBeTakenOverBySubclasses) {
+    RectTransform& list = AddAt("List", {0, 0}, {100, 100});
+    auto& group = list.GetObject().AddComponent<RecordingVerticalGroup>();
+    group.SetChildForceExpand(true, false).SetSpacing(10);
+    RectTransform& a = Child(list, "A", {10, 20});
+    Child(list, "B", {10, 30});
+    a.SetAnchoredPosition({0, 123});
+    canvas.UpdateLayout();
+    ASSERT_EQ(group.Targets.size(), 2u);
+    EXPECT_EQ(group.Targets[0], (std::pair<std::string, float>{"A", -10.0f}));  // pivot in the middle
+    EXPECT_EQ(group.Targets[1], (std::pair<std::string, float>{"B", -45.0f}));
+    EXPECT_FLOAT_EQ(a.AnchoredPosition().y, 123);  // left where it was
+    EXPECT_FLOAT_EQ(a.Size().y, 20);               // sizes are still set
+}
+
 }  // namespace
 }  // namespace engine
