@@ -55,6 +55,11 @@ public:
     /// Called by the parent container when its injection reaches this object.
     void OnParentInjects(Container& parent);
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_runOnInject", m_runOnInject);
+    }
+
 private:
     Container* m_parent = nullptr;
     bool m_runOnInject = true;

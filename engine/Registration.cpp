@@ -1,0 +1,24 @@
+// Start-up registration of the engine's authored types and file kinds.
+#include "engine/Registration.h"
+
+#include "engine/anim/AnimationRegistration.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioRegistration.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/di/Context.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Register<SceneContext>();
+    types.Register<ObjectContext>();
+    RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
+}
+
+void RegisterEngineLoaders(AssetDatabase& assets) {
+    RegisterAnimationLoaders(assets);
+    RegisterAudioClipLoader(assets);
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Start-up registration of the framework's authored types.
+#include "framework/Registration.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "framework/Controllers/ConnectionController.h"
+#include "framework/Controllers/LogController.h"
+#include "framework/Controllers/StateController.h"
+#include "framework/Haptic/HapticsController.h"
+#include "framework/Installers/GameInstaller.h"
+#include "framework/Saves/SaveController.h"
+#include "framework/Timers/TimersController.h"
+#include "framework/Utils/AnimatorWrapper.h"
+#include "framework/Utils/RenderersContainer.h"
+
+namespace Corvane {
+
+void RegisterFrameworkTypes(engine::TypeRegistry& types) {
+    types.Register<LogController>();
+    types.Register<StateController>();
+    types.Register<ConnectionController>();
+    types.Register<HapticsController>();
+    types.Register<GameInstaller>();
+    types.Register<AnimatorWrapper>();
+    RegisterSaveTypes(types);
+    RegisterTimerTypes(types);
+    RegisterContainerTypes(types);
+}
+
+}  // namespace Corvane
