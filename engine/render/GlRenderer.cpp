@@ -420,14 +420,10 @@ struct GlRenderer::Impl {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
             return gpu.name;
         }
-        // Images list rows from the top; texture coordinates start at the bottom.
-        std::vector<std::uint8_t> flipped(image.rgba.size());
-        for (int y = 0; y < image.height; ++y) {
-            std::copy_n(&image.rgba[static_cast<std::size_t>(y) * row], row,
-                        &flipped[static_cast<std::size_t>(image.height - 1 - y) * row]);
-        }
+        // Rows go up as stored, first row at t = 0: texture coordinates address the image as it is
+        // stored (see SpriteUvRect).
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     flipped.data());
+                     image.rgba.data());
         return gpu.name;
     }
 

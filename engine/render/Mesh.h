@@ -13,7 +13,7 @@ namespace engine {
 struct MeshVertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
-    /// (0, 0) is the bottom-left corner of a texture, (1, 1) the top-right.
+    /// (0, 0) is the top-left corner of a texture's image, (1, 1) the bottom-right (see `SpriteUvRect`).
     glm::vec2 uv{0.0f};
     /// Linear RGBA.
     glm::vec4 color{1.0f};

@@ -179,10 +179,10 @@ void ParticleSystem::AppendQuads(const glm::vec3& cameraRight, const glm::vec3& 
         const glm::vec3 r = cameraRight * (p.size * 0.5f);
         const glm::vec3 u = cameraUp * (p.size * 0.5f);
         const auto base = static_cast<std::uint32_t>(vertices.size());
-        vertices.push_back({p.position - r - u, normal, {0.0f, 0.0f}, p.color});
-        vertices.push_back({p.position + r - u, normal, {1.0f, 0.0f}, p.color});
-        vertices.push_back({p.position + r + u, normal, {1.0f, 1.0f}, p.color});
-        vertices.push_back({p.position - r + u, normal, {0.0f, 1.0f}, p.color});
+        vertices.push_back({p.position - r - u, normal, {0.0f, 1.0f}, p.color});
+        vertices.push_back({p.position + r - u, normal, {1.0f, 1.0f}, p.color});
+        vertices.push_back({p.position + r + u, normal, {1.0f, 0.0f}, p.color});
+        vertices.push_back({p.position - r + u, normal, {0.0f, 0.0f}, p.color});
         for (std::uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) {
             indices.push_back(base + i);
         }

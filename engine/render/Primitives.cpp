@@ -17,8 +17,10 @@ constexpr float TwoPi = glm::two_pi<float>();
 /// normals, which keeps every generator below free of winding bookkeeping.
 class MeshBuilder {
 public:
+    /// `uv` runs up the surface from (0, 0) at its bottom-left; stored with v from the top, as textures
+    /// are addressed.
     std::uint32_t Add(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv) {
-        m_vertices.push_back({position, normal, uv, glm::vec4(1.0f)});
+        m_vertices.push_back({position, normal, {uv.x, 1.0f - uv.y}, glm::vec4(1.0f)});
         return static_cast<std::uint32_t>(m_vertices.size() - 1);
     }
 

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// The built-in shapes. Each is centred on the origin and fits a unit box, except the capsule (two
-/// units tall, like a standing figure): scale the transform for other sizes.
+/// units tall, like a standing figure): scale the transform for other sizes. A texture shows upright
+/// on each face of a box and on a plane seen from above with +Z away from the viewer.
 enum class PrimitiveType {
     /// 1 x 1 x 1.
     Box,

@@ -70,17 +70,20 @@ struct Sprite {
     float pixelsPerUnit = 100.0f;
 };
 
-/// The sprite's rectangle in texture coordinates (uMin, vMin, uMax, vMax), as `UiVertex::uv` and
-/// `MeshVertex::uv` take them: (0, 0) is the bottom-left corner of the image (its last row), (1, 1)
-/// the top-right. Without a texture, the whole (0, 0) to (1, 1).
+/// Texture coordinates (`UiVertex::uv`, `MeshVertex::uv`) address the image as it is stored: (0, 0)
+/// is the top-left corner of its first row, (1, 1) the bottom-right corner of its last row, so a
+/// pixel (x, y) of a W x H image sits at (x / W, y / H).
+///
+/// The texture coordinates of the sprite's bottom-left corner (x, y of the result) and top-right
+/// corner (z, w). Without a texture, those of the whole texture: (0, 1) and (1, 0).
 inline glm::vec4 SpriteUvRect(const Sprite& sprite) {
     if (!sprite.texture || sprite.texture->Width() <= 0 || sprite.texture->Height() <= 0) {
-        return {0.0f, 0.0f, 1.0f, 1.0f};
+        return {0.0f, 1.0f, 1.0f, 0.0f};
     }
     const float w = static_cast<float>(sprite.texture->Width());
     const float h = static_cast<float>(sprite.texture->Height());
     const glm::vec4& r = sprite.rect;
-    return {r.x / w, 1.0f - (r.y + r.w) / h, (r.x + r.z) / w, 1.0f - r.y / h};
+    return {r.x / w, (r.y + r.w) / h, (r.x + r.z) / w, r.y / h};
 }
 
 }  // namespace engine

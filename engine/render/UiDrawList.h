@@ -14,6 +14,8 @@ class Material;
 struct UiVertex {
     /// Canvas units (the reference resolution scaled to the screen), origin at the bottom-left corner.
     glm::vec2 position{0.0f};
+    /// Texture coordinates: (0, 0) is the top-left corner of the texture's image, (1, 1) the
+    /// bottom-right (see `SpriteUvRect`).
     glm::vec2 uv{0.0f};
     /// Linear RGBA multiplier, alpha included (canvas-group alpha already applied).
     glm::vec4 color{1.0f};

@@ -22,6 +22,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
 
@@ -115,10 +116,11 @@ void AddQuad(UiDrawList& list, glm::vec4 rect, glm::vec4 color, const Texture* t
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
     const glm::vec2 lo(rect.x, rect.y);
     const glm::vec2 hi(rect.x + rect.z, rect.y + rect.w);
-    list.vertices.push_back({{lo.x, lo.y}, {0, 0}, color});
-    list.vertices.push_back({{hi.x, lo.y}, {1, 0}, color});
-    list.vertices.push_back({{hi.x, hi.y}, {1, 1}, color});
-    list.vertices.push_back({{lo.x, hi.y}, {0, 1}, color});
+    // The whole texture, upright: its first row at the top of the quad.
+    list.vertices.push_back({{lo.x, lo.y}, {0, 1}, color});
+    list.vertices.push_back({{hi.x, lo.y}, {1, 1}, color});
+    list.vertices.push_back({{hi.x, hi.y}, {1, 0}, color});
+    list.vertices.push_back({{lo.x, hi.y}, {0, 0}, color});
     const auto first = static_cast<std::uint32_t>(list.indices.size());
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
         list.indices.push_back(base + i);
@@ -153,11 +155,20 @@ TEST_F(GlRendering, SceneAndUiLandWhereTheyShouldInTheScreenshot) {
     fx.SetStartSpeed({0, 0}).SetStartSize({0.8f, 0.8f}).SetStartColor({0, 1, 1, 1});
     fx.Emit(1);
 
-    // UI: an image whose four texels say which way up it is, a "text" quad whose texture is opaque
-    // on its left half only, and a tinted quad clipped to its left half.
+    // A picture whose four texels say which way up it is: yellow, blue over white, black.
     auto picture = std::make_shared<Texture>(
         Image{2, 2, {255, 255, 0, 255, 0, 0, 255, 255, /* bottom row: */ 255, 255, 255, 255, 0, 0, 0, 255}},
         "picture");
+    Sprite sprite;
+    sprite.texture = picture;
+    sprite.rect = {0, 0, 2, 2};
+    sprite.pixelsPerUnit = 2.0f;  // one world unit square
+    auto& spriteRenderer = m_scene.CreateObject("sprite").AddComponent<SpriteRenderer>();
+    spriteRenderer.SetSprite(sprite);
+    spriteRenderer.GetTransform().SetPosition({0, -1.5f, 0});
+
+    // UI: the picture, a "text" quad whose texture is opaque on its left half only, and a tinted
+    // quad clipped to its left half.
     auto glyphs = std::make_shared<Texture>(
         Image{4, 1, {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 0}}, "glyphs");
     Material tint("UI/Default", "tint");
@@ -186,6 +197,9 @@ TEST_F(GlRendering, SceneAndUiLandWhereTheyShouldInTheScreenshot) {
     EXPECT_TRUE(particle.x < 40 && particle.y > 180 && particle.z > 180)
         << "particle: " << Describe(particle);
     ExpectColor(WorldPixel(image, {0, 4.5f, 0}), BackgroundRgb, "empty sky");
+    ExpectColor(WorldPixel(image, {-0.25f, -1.25f, 0}), {255, 255, 0}, "world sprite, top-left texel");
+    ExpectColor(WorldPixel(image, {0.25f, -1.25f, 0}), {0, 0, 255}, "world sprite, top-right texel");
+    ExpectColor(WorldPixel(image, {-0.25f, -1.75f, 0}), {255, 255, 255}, "world sprite, bottom-left texel");
 
     ExpectColor(CanvasPixel(image, 130, 1870), {255, 255, 0}, "image top-left texel");
     ExpectColor(CanvasPixel(image, 470, 1870), {0, 0, 255}, "image top-right texel");

@@ -109,16 +109,16 @@ TEST(SpriteSheet, RectanglesAreCheckedAgainstTheTexture) {
               std::string::npos);
 }
 
-TEST(Sprite, UvRectCountsFromTheBottomOfTheImage) {
+TEST(Sprite, UvRectGivesTheCornersInImageCoordinates) {
     Sprite sprite;
     sprite.texture = std::make_shared<Texture>(Gradient(10, 20));
     sprite.rect = {2, 5, 4, 10};  // from the top-left
     const glm::vec4 uv = SpriteUvRect(sprite);
-    EXPECT_FLOAT_EQ(uv.x, 0.2f);
-    EXPECT_FLOAT_EQ(uv.y, 0.25f);  // bottom edge at row 15 of 20
-    EXPECT_FLOAT_EQ(uv.z, 0.6f);
-    EXPECT_FLOAT_EQ(uv.w, 0.75f);
-    EXPECT_EQ(SpriteUvRect(Sprite{}), glm::vec4(0, 0, 1, 1));
+    EXPECT_FLOAT_EQ(uv.x, 0.2f);   // left edge
+    EXPECT_FLOAT_EQ(uv.y, 0.75f);  // bottom edge, row 15 of 20
+    EXPECT_FLOAT_EQ(uv.z, 0.6f);   // right edge
+    EXPECT_FLOAT_EQ(uv.w, 0.25f);  // top edge, row 5
+    EXPECT_EQ(SpriteUvRect(Sprite{}), glm::vec4(0, 1, 1, 0));
 }
 
 }  // namespace
