@@ -43,7 +43,9 @@ std::vector<Canvas*> Canvas::CanvasesOf(const Scene& scene) {
     std::vector<Canvas*> canvases;
     for (const auto& root : scene.Roots()) {
         for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-            if (canvas->IsActiveAndEnabled()) {
+            // A canvas inside another is drawn as part of the outer one.
+            const SceneObject* parent = canvas->GetObject().Parent();
+            if (canvas->IsActiveAndEnabled() && !(parent && parent->GetComponentInParent<Canvas>())) {
                 canvases.push_back(canvas);
             }
         }

@@ -37,7 +37,8 @@ class Canvas : public Component {
 public:
     /// Creates a root object with a rect transform and a canvas.
     static Canvas& Create(Scene& scene, std::string name);
-    /// The canvases of a scene, back to front: by `SortOrder`, then in tree order.
+    /// The active canvases of a scene, back to front: by `SortOrder`, then in tree order. Canvases inside
+    /// another canvas are left out (the outer one draws them).
     static std::vector<Canvas*> CanvasesOf(const Scene& scene);
 
     /// Reference resolution in canvas units (1080 x 1920 unless set).

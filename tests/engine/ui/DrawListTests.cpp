@@ -9,6 +9,7 @@
 #include "engine/ui/IVertexModifier.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiFrame.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
@@ -223,6 +224,32 @@ TEST_F(UiDrawListTest, ABrokenGraphicIsLoggedAndTheRestStillDraws) {
     ASSERT_EQ(list.vertices.size(), 4u);
     EXPECT_EQ(list.vertices[0].color, glm::vec4(0, 1, 0, 1));
     EXPECT_TRUE(log.Contains("effect broke"));
+}
+
+TEST_F(UiDrawListTest, SceneListStacksCanvasesBackToFrontInTheFirstCanvasUnits) {
+    AddImage("Back", {0, 0}, {100, 100}, {1, 0, 0, 1});
+    Canvas& overlay = Canvas::Create(scene, "Overlay");
+    overlay.SetSortOrder(2).SetReferenceResolution({540, 960});
+    RectTransform& popup = RectTransform::CreateChild(overlay.GetObject(), "Popup");
+    popup.SetAnchors({0, 0}, {0, 0}).SetPivot({0, 0}).SetSizeDelta({50, 50}).SetAnchoredPosition({10, 10});
+    popup.GetObject().AddComponent<RectMask>();
+    popup.GetObject().AddComponent<UiImage>().SetColor({0, 0, 1, 1});
+
+    UiDrawList list;
+    ASSERT_TRUE(BuildSceneUiDrawList(scene, {540, 960}, list));
+    ExpectVec2Near(list.canvasSize, {1080, 1920});
+    ASSERT_EQ(list.vertices.size(), 8u);
+    EXPECT_EQ(list.vertices[4].color, glm::vec4(0, 0, 1, 1));
+    ExpectVec2Near(list.vertices[4].position, {20, 20});  // the overlay's units are twice as large
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_EQ(list.batches[1].firstIndex, 6u);
+    EXPECT_EQ(list.batches[1].clip, glm::vec4(20, 20, 100, 100));
+    EXPECT_EQ(list.indices[6], 4u);
+
+    canvas.GetObject().SetActive(false);
+    overlay.GetObject().SetActive(false);
+    EXPECT_FALSE(BuildSceneUiDrawList(scene, {540, 960}, list));
+    EXPECT_TRUE(list.vertices.empty());
 }
 
 }  // namespace
