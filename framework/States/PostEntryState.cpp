@@ -1,0 +1,73 @@
+// The first state of a scene's flow.
+#include "framework/States/PostEntryState.h"
+
+#include <stdexcept>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/StateBehaviour.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Application.h"
+#include "engine/di/Container.h"
+#include "engine/tween/TweenManager.h"
+#include "framework/AssetLoading/AssetDatabase.h"
+#include "framework/AssetLoading/AssetDatabaseConfig.h"
+#include "framework/AssetLoading/INeedAssets.h"
+
+namespace Corvane {
+namespace {
+constexpr int kTargetFrameRate = 120;
+}  // namespace
+
+void PostEntryState::InjectDependencies(engine::Container& container) {
+    BaseGameState::InjectDependencies(container);
+    DiContainer = &container;
+    m_loaders = container.ResolveAll<INeedAssets>();
+    m_assetDatabaseConfig = container.TryResolve<AssetDatabaseConfig>();
+}
+
+void PostEntryState::OnStateEnter(engine::Animator& animator, const std::string& stateName) {
+    BaseGameState::OnStateEnter(animator, stateName);
+    // The handle is dropped on purpose: a failure of the entry is reported as unobserved.
+    Enter(animator.GetScene(), engine::Ref<engine::Animator>(animator));
+}
+
+engine::Task<void> PostEntryState::Enter(engine::Scene& scene, engine::Ref<engine::Animator> animator) {
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    engine::TweenManager::Of(scene).Defaults().UnscaledByDefault = true;
+    if (m_preloadAssets) {
+        co_await LoadAssets();
+        // The animator owns this behaviour: when it went away during the load, so did `this`.
+        if (!animator) {
+            co_return;
+        }
+        OnAssetsLoaded();
+    }
+    if (m_loadSdk) {
+        LoadSdks();
+    }
+}
+
+engine::Task<void> PostEntryState::LoadAssets() {
+    if (!m_assetDatabaseConfig) {
+        throw std::logic_error("PostEntryState: no AssetDatabaseConfig is bound in the container");
+    }
+    engine::AssetDatabase* loader = DiContainer ? DiContainer->TryResolve<engine::AssetDatabase>() : nullptr;
+    if (!loader) {
+        throw std::logic_error("PostEntryState: no engine::AssetDatabase is bound in the container");
+    }
+    // Copied before the first await: the loaders are called after it.
+    const std::vector<INeedAssets*> loaders = m_loaders;
+    AssetDatabase assetDatabase(*loader);
+    co_await assetDatabase.LoadAssets(m_assetDatabaseConfig->Groups());
+    for (INeedAssets* needAssets : loaders) {
+        needAssets->LoadAssets(assetDatabase);
+    }
+}
+
+void RegisterPostEntryState(engine::StateBehaviourRegistry& behaviours) {
+    if (!behaviours.Contains("PostEntryState")) {
+        behaviours.Register<PostEntryState>("PostEntryState");
+    }
+}
+
+}  // namespace Corvane
