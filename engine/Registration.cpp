@@ -1,7 +1,9 @@
 // Start-up registration of the engine's authored types and file kinds.
 #include "engine/Registration.h"
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/AnimationRegistration.h"
+#include "engine/anim/Gradient.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/data/TypeRegistry.h"
@@ -12,6 +14,8 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<SceneContext>();
     types.Register<ObjectContext>();
+    types.Register<AnimationCurve>();
+    types.Register<Gradient>();
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/data/EnumNames.h"
+
 namespace engine {
 
 /// One key of an `AnimationCurve`: the value at a time and the slopes on either side of it.
@@ -14,6 +16,14 @@ struct Keyframe {
     float InTangent = 0.0f;
     /// Slope leaving the key; infinity makes the segment after it a step (the key's value holds).
     float OutTangent = 0.0f;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("Time", Time);
+        v("Value", Value);
+        v("InTangent", InTangent);
+        v("OutTangent", OutTangent);
+    }
 };
 
 /// How a curve continues before its first key or after its last one.
@@ -25,6 +35,7 @@ enum class CurveWrap {
     /// Repeats the span forwards, then backwards.
     PingPong,
 };
+QUELLAR_ENUM_NAMES(CurveWrap, Clamp, Loop, PingPong)
 
 /// A function of time made of keyframes. Between two keys it is the cubic Hermite segment through their
 /// values with the left key's out-tangent and the right key's in-tangent. Keys are kept sorted by time.
@@ -46,6 +57,15 @@ public:
     float Evaluate(float time) const;
 
     const std::vector<Keyframe>& Keys() const { return m_keys; }
+
+    /// The authored fields: `Keys` (in any order; sorted once read), `PreWrap`, `PostWrap`.
+    template <class V>
+    void VisitFields(V& v) {
+        v("Keys", m_keys);
+        v("PreWrap", m_preWrap);
+        v("PostWrap", m_postWrap);
+    }
+    void OnFieldsRead() { SetKeys(std::move(m_keys)); }
     /// Replaces the keys (sorted by time).
     void SetKeys(std::vector<Keyframe> keys);
     /// Inserts a key after any key of the same time; returns its index.

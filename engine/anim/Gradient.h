@@ -5,18 +5,32 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/data/EnumNames.h"
+
 namespace engine {
 
 /// A colour at a place of a gradient. Only red, green and blue are used; alpha comes from alpha keys.
 struct GradientColorKey {
     glm::vec4 Color{1.0f};
     float Time = 0.0f;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("Color", Color);
+        v("Time", Time);
+    }
 };
 
 /// An opacity at a place of a gradient.
 struct GradientAlphaKey {
     float Alpha = 1.0f;
     float Time = 0.0f;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("Alpha", Alpha);
+        v("Time", Time);
+    }
 };
 
 /// How a gradient goes from one key to the next.
@@ -26,6 +40,7 @@ enum class GradientMode {
     /// Steps: each key's value holds from the previous key up to and including the key's own time.
     Fixed,
 };
+QUELLAR_ENUM_NAMES(GradientMode, Blend, Fixed)
 
 /// Maps a place in [0, 1] (or any range the keys cover) to a colour. Outside its keys a gradient holds the
 /// nearest key. Without colour keys the colour is white; without alpha keys the alpha is 1. Keys are kept
@@ -43,6 +58,15 @@ public:
     const std::vector<GradientAlphaKey>& AlphaKeys() const { return m_alphaKeys; }
     /// Replaces the keys (each list sorted by time).
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
+
+    /// The authored fields: `ColorKeys`, `AlphaKeys` (each in any order; sorted once read), `Mode`.
+    template <class V>
+    void VisitFields(V& v) {
+        v("ColorKeys", m_colorKeys);
+        v("AlphaKeys", m_alphaKeys);
+        v("Mode", m_mode);
+    }
+    void OnFieldsRead() { SetKeys(std::move(m_colorKeys), std::move(m_alphaKeys)); }
 
     GradientMode Mode() const { return m_mode; }
     void SetMode(GradientMode mode) { m_mode = mode; }

@@ -274,7 +274,9 @@ private:
 
 }  // namespace detail
 
-/// Reads the fields of `record` from a JSON object; absent fields keep their values.
+/// Reads the fields of `record` from a JSON object; absent fields keep their values. A record with an
+/// `OnFieldsRead()` member gets it called afterwards, to restore what its fields alone do not keep (the
+/// sort order of a curve's keys, say).
 template <FieldRecord T>
 void ReadFields(const Json& json, T& record, ReadContext& context) {
     if (!json.is_object()) {
@@ -283,6 +285,9 @@ void ReadFields(const Json& json, T& record, ReadContext& context) {
     detail::FieldReader reader(json, context);
     record.VisitFields(reader);
     reader.CheckUnknown(TypeNameOf<T>().Short);
+    if constexpr (requires { record.OnFieldsRead(); }) {
+        record.OnFieldsRead();
+    }
 }
 
 /// Reads one value of any supported field kind.
