@@ -51,6 +51,9 @@ struct ColliderSlot {
     int ChildIndex = -1;
     /// True once it is in a body's solids or has its own object in the world.
     bool Placed = false;
+    /// True when its own object is in Bullet's list of world objects (a body's trigger); static ones are
+    /// in the broadphase only.
+    bool Listed = false;
 };
 
 /// One rigid body known to a world.

@@ -184,9 +184,7 @@ struct PhysicsWorld::Impl {
         // Scenes remove every component before their systems, so this is only a safety net.
         for (auto& slot : Colliders) {
             if (slot) {
-                if (slot->Object) {
-                    World.removeCollisionObject(slot->Object.get());
-                }
+                RemoveObject(*slot);
                 slot->Owner->m_slot = nullptr;
             }
         }
@@ -258,10 +256,8 @@ struct PhysicsWorld::Impl {
             solid->ShapeDirty = true;
         }
         for (ColliderSlot* trigger : slot->Triggers) {
-            if (trigger->Object) {
-                World.removeCollisionObject(trigger->Object.get());
-                trigger->Object.reset();
-            }
+            RemoveObject(*trigger);
+            trigger->Object.reset();
             trigger->Placed = false;
             trigger->Body = nullptr;
             trigger->OwnerDirty = true;
@@ -297,9 +293,13 @@ struct PhysicsWorld::Impl {
 
     /// Reads the collider's transform; flags what changed.
     void ReadCollider(ColliderSlot& slot) {
-        const SceneObject& object = slot.Owner->GetObject();
         uint64_t chain = 0;
-        const glm::mat4 matrix = WorldMatrixWithChain(object, chain);
+        const glm::mat4 matrix = WorldMatrixWithChain(slot.Owner->GetObject(), chain);
+        ReadCollider(slot, matrix, chain);
+    }
+
+    void ReadCollider(ColliderSlot& slot, const glm::mat4& matrix, uint64_t chain) {
+        const SceneObject& object = slot.Owner->GetObject();
         if (!slot.HasMatrix) {
             slot.HasMatrix = true;
             slot.Chain = chain;
@@ -319,6 +319,7 @@ struct PhysicsWorld::Impl {
         if (matrix != slot.Matrix) {
             slot.Matrix = matrix;
             slot.PoseDirty = true;
+            Moved.push_back(&slot);
             if (!slot.ShapeDirty && slot.Placed) {
                 const ColliderGeometry g = slot.Owner->Geometry(DecomposeWorldMatrix(matrix).Scale);
                 if (!SameGeometry(g, slot.Geometry)) {
@@ -357,10 +358,26 @@ struct PhysicsWorld::Impl {
     }
 
     void ReadAll() {
+        // Siblings come in runs (a field of crops under one object): their parent's matrix is made once.
+        const SceneObject* lastParent = nullptr;
+        glm::mat4 parentMatrix(1.0f);
+        uint64_t parentChain = 0;
         for (auto& slot : Colliders) {
-            if (slot) {
-                ReadCollider(*slot);
+            if (!slot) {
+                continue;
             }
+            const SceneObject& object = slot->Owner->GetObject();
+            const SceneObject* parent = object.Parent();
+            if (!parent) {
+                ReadCollider(*slot, object.GetTransform().LocalMatrix(), ChainSignature(0, object));
+                continue;
+            }
+            if (parent != lastParent) {
+                parentMatrix = WorldMatrixWithChain(*parent, parentChain);
+                lastParent = parent;
+            }
+            ReadCollider(*slot, parentMatrix * object.GetTransform().LocalMatrix(),
+                         ChainSignature(parentChain, object));
         }
         for (auto& slot : Bodies) {
             if (!slot || !slot->Body) {
@@ -448,6 +465,39 @@ struct PhysicsWorld::Impl {
         list.insert(at, slot);
     }
 
+    /// Static colliders live in the broadphase only, outside Bullet's list of world objects, so that the
+    /// per-step walks over that list (activation, islands, kinematic state) never visit them.
+    void AddObject(ColliderSlot& slot) {
+        btCollisionObject* object = slot.Object.get();
+        if (slot.Body) {
+            World.addCollisionObject(object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            slot.Listed = true;
+            return;
+        }
+        btVector3 low;
+        btVector3 high;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
+        object->setBroadphaseHandle(Broadphase.createProxy(
+            low, high, object->getCollisionShape()->getShapeType(), object, btBroadphaseProxy::DefaultFilter,
+            btBroadphaseProxy::AllFilter, &Dispatcher));
+        slot.Listed = false;
+    }
+
+    void RemoveObject(ColliderSlot& slot) {
+        btCollisionObject* object = slot.Object.get();
+        if (!object) {
+            return;
+        }
+        if (slot.Listed) {
+            World.removeCollisionObject(object);
+            slot.Listed = false;
+        } else if (btBroadphaseProxy* proxy = object->getBroadphaseHandle()) {
+            Broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &Dispatcher);
+            Broadphase.destroyProxy(proxy, &Dispatcher);
+            object->setBroadphaseHandle(nullptr);
+        }
+    }
+
     void Place(ColliderSlot& slot) {
         if (slot.Body && !slot.Trigger) {
             InsertById(slot.Body->Solids, &slot);
@@ -471,16 +521,15 @@ struct PhysicsWorld::Impl {
             object->forceActivationState(ISLAND_SLEEPING);
         }
         object->setCollisionFlags(flags);
-        World.addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter,
-                                 btBroadphaseProxy::AllFilter);
         slot.Object = std::move(object);
+        AddObject(slot);
         slot.Placed = true;
         slot.Refilter = false;
     }
 
     void Unplace(ColliderSlot& slot) {
         if (slot.Object) {
-            World.removeCollisionObject(slot.Object.get());
+            RemoveObject(slot);
             slot.Object.reset();
             if (slot.Body) {
                 std::erase(slot.Body->Triggers, &slot);
@@ -637,9 +686,8 @@ struct PhysicsWorld::Impl {
                 slot->PoseDirty = false;
             } else if (slot->Refilter && slot->Object) {
                 // Broadphase pairs are filtered when made, so the object is added afresh.
-                World.removeCollisionObject(slot->Object.get());
-                World.addCollisionObject(slot->Object.get(), btBroadphaseProxy::DefaultFilter,
-                                         btBroadphaseProxy::AllFilter);
+                RemoveObject(*slot);
+                AddObject(*slot);
                 slot->Refilter = false;
             }
         }
@@ -673,9 +721,9 @@ struct PhysicsWorld::Impl {
                 World.updateSingleAabb(slot->Body.get());
             }
         }
-        for (auto& slot : Colliders) {
-            if (!slot || !slot->PoseDirty) {
-                continue;
+        for (ColliderSlot* slot : Moved) {
+            if (!slot->PoseDirty) {
+                continue;  // rebuilt since it was read
             }
             slot->PoseDirty = false;
             if (slot->Object) {
@@ -689,6 +737,7 @@ struct PhysicsWorld::Impl {
                 }
             }
         }
+        Moved.clear();
     }
 
     void ApplyForces(float dt) {
@@ -1047,6 +1096,8 @@ struct PhysicsWorld::Impl {
     /// Contacts as of the last step, sorted by key.
     std::vector<PairState> Pairs;
     std::vector<RawContact> Raw;
+    /// Colliders whose pose changed at the last read, until the poses are applied.
+    std::vector<ColliderSlot*> Moved;
     int DispatchDepth = 0;
     std::vector<PendingEvent> Deferred;
 };

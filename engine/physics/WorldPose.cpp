@@ -38,15 +38,20 @@ WorldPose DecomposeWorldMatrix(const glm::mat4& matrix) {
     return pose;
 }
 
+uint64_t ChainSignature(uint64_t parentChain, const SceneObject& object) {
+    return Mix(parentChain, (uint64_t{object.SlotIndex()} << 32) | object.SlotGeneration());
+}
+
 glm::mat4 WorldMatrixWithChain(const SceneObject& object, uint64_t& chain) {
-    glm::mat4 matrix = object.GetTransform().LocalMatrix();
-    uint64_t hash = Mix(0, (uint64_t{object.SlotIndex()} << 32) | object.SlotGeneration());
-    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent()) {
-        matrix = parent->GetTransform().LocalMatrix() * matrix;
-        hash = Mix(hash, (uint64_t{parent->SlotIndex()} << 32) | parent->SlotGeneration());
+    const SceneObject* parent = object.Parent();
+    if (!parent) {
+        chain = ChainSignature(0, object);
+        return object.GetTransform().LocalMatrix();
     }
-    chain = hash;
-    return matrix;
+    uint64_t parentChain = 0;
+    const glm::mat4 parentMatrix = WorldMatrixWithChain(*parent, parentChain);
+    chain = ChainSignature(parentChain, object);
+    return parentMatrix * object.GetTransform().LocalMatrix();
 }
 
 }  // namespace engine

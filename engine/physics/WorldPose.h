@@ -25,4 +25,7 @@ WorldPose DecomposeWorldMatrix(const glm::mat4& matrix);
 /// and its ancestors (their identities), which changes when the object or any ancestor is re-parented.
 glm::mat4 WorldMatrixWithChain(const SceneObject& object, uint64_t& chain);
 
+/// The chain signature of `object` given its parent's (0 for a root).
+uint64_t ChainSignature(uint64_t parentChain, const SceneObject& object);
+
 }  // namespace engine
