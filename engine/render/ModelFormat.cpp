@@ -183,9 +183,9 @@ ModelDescription ParseModel(std::string_view text, std::string_view sourceName) 
         start = end + 1;
         ++lineNumber;
         std::vector<std::string_view> words = SplitWords(line);
-        // A comment starts at the first word opening with '#', except a hex colour right after "color".
+        // A comment starts at the first word opening with '#', except the word after "color" (a hex colour).
         for (std::size_t w = 0; w < words.size(); ++w) {
-            if (words[w].front() == '#' && !(w > 0 && words[w - 1] == "color" && ParseHexColor(words[w]))) {
+            if (words[w].front() == '#' && !(w > 0 && words[w - 1] == "color")) {
                 words.resize(w);
                 break;
             }

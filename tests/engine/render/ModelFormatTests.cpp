@@ -50,6 +50,7 @@ TEST(ModelFormat, RefusesMalformedTextNamingTheLineAndWhatWasExpected) {
         {"part box size 2", "m.model:1: unknown keyword 'size'"},
         {"part box pos 1 2 3 pos 0 0 0", "m.model:1: 'pos' given twice"},
         {"part box color #12345", "m.model:1: expected a colour"},
+        {"part box color #GG0000 # bad hex", "but got '#GG0000'"},
         {"part box color 2 0 0", "from 0 to 1, got 2"},
         {"part box scale 1 2", "expected scale z"},
         {"# only a comment\n", "m.model: the model has no 'part' line"},
