@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/StateBehaviour.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/ObjectTemplate.h"
@@ -198,6 +200,14 @@ TEST(PostEntryState, LoadingNamesWhatTheContainerLacks) {
     EXPECT_NE(failure().find("no AssetDatabaseConfig"), std::string::npos);
     world.Root.BindInstance(world.Loader.Load<AssetDatabaseConfig>("configs/start"));
     EXPECT_NE(failure().find("no engine::AssetDatabase"), std::string::npos);
+}
+
+TEST(PostEntryState, GraphsCanNameItAndRegisteringTwiceIsHarmless) {
+    engine::StateBehaviourRegistry behaviours;
+    RegisterPostEntryState(behaviours);
+    RegisterPostEntryState(behaviours);
+    const std::unique_ptr<engine::StateBehaviour> made = behaviours.Create("PostEntryState");
+    EXPECT_NE(dynamic_cast<PostEntryState*>(made.get()), nullptr);
 }
 
 }  // namespace
