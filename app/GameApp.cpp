@@ -1,28 +1,50 @@
-// Builds the game from content and runs its loop.
+// Builds the game from content and runs its loop, headless or in a window.
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "engine/Registration.h"
+#include "engine/anim/CameraRigSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Context.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Joystick.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiFrame.h"
 #include "framework/Registration.h"
 
 namespace Quellar {
 
 namespace {
 
-/// Without a window every run is bounded; this is the game time a bare headless run lasts.
+/// A bounded run without a window lasts this much game time unless told otherwise.
 constexpr double kDefaultHeadlessSeconds = 10.0;
-constexpr double kFrameSeconds = 1.0 / 60.0;
+/// The time step of a headless frame.
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+/// A windowed frame never advances the game by more than this, however long the frame took.
+constexpr double kMaxFrameSeconds = 0.1;
 
 void RegisterEverything(engine::TypeRegistry& types) {
     static bool done = false;
@@ -35,21 +57,81 @@ void RegisterEverything(engine::TypeRegistry& types) {
 }
 
 /// Builds the start scene: loads its template, runs its scene context, then activates it.
-engine::SceneObject& BuildStartScene(engine::AssetDatabase& assets, engine::Scene& scene) {
+void BuildStartScene(engine::AssetDatabase& assets, engine::Scene& scene) {
     engine::SceneObject& root = engine::LoadStartScene(assets, scene);
     if (auto* context = root.GetComponentInChildren<engine::SceneContext>(true)) {
         context->Run();
     }
     root.SetActive(true);
-    return root;
 }
 
-long FramesToRun(const Options& options) {
-    if (options.Frames) {
-        return *options.Frames;
+/// The window and renderer of the run; a null renderer (and no window) when headless.
+struct Presentation {
+    std::unique_ptr<engine::Window> Window;
+    std::unique_ptr<engine::IRenderer> Renderer;
+};
+
+Presentation OpenPresentation(const Options& options) {
+    Presentation p;
+    if (options.Headless && options.ScreenshotFile.empty()) {
+        p.Renderer = std::make_unique<engine::NullRenderer>();
+        return p;
     }
-    const double seconds = options.Seconds.value_or(kDefaultHeadlessSeconds);
-    return static_cast<long>(seconds / kFrameSeconds + 0.5);
+    engine::WindowOptions windowOptions;
+    if (options.Headless) {
+        // Headless with a screenshot: draw into a window nobody sees, off-screen if need be.
+        windowOptions.hidden = true;
+        windowOptions.allowOffscreen = true;
+        windowOptions.vsync = false;
+    }
+    try {
+        p.Window = engine::Window::Create(windowOptions);
+        p.Renderer = std::make_unique<engine::GlRenderer>(*p.Window);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quellar: %s\nquellar: running headless\n", e.what());
+        p.Window.reset();
+        p.Renderer = std::make_unique<engine::NullRenderer>();
+    }
+    return p;
+}
+
+std::unique_ptr<engine::IAudioDevice> OpenAudio(bool headless) {
+    if (!headless) {
+        try {
+            return engine::SdlAudioDevice::Open();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quellar: no sound: %s\n", e.what());
+        }
+    }
+    return std::make_unique<engine::NullAudioDevice>();
+}
+
+/// Hands the frame's pointer events to the scene's UI, in frame pixels from the lower-left corner.
+void DispatchPointer(const engine::Input& input, engine::Scene& scene, const engine::Window* window) {
+    engine::UiEventSystem* ui = engine::UiEventSystem::Of(scene);
+    if (ui == nullptr) {
+        return;
+    }
+    glm::vec2 pixelsPerUnit(1.0f);
+    if (window != nullptr && window->Size().x > 0 && window->Size().y > 0) {
+        pixelsPerUnit = glm::vec2(window->DrawableSize()) / glm::vec2(window->Size());
+    }
+    for (const engine::InputEvent& e : input.FrameEvents()) {
+        const glm::vec2 at = input.WindowToScreen(e.Position) * pixelsPerUnit;
+        switch (e.Type) {
+            case engine::InputEventType::PointerDown:
+                ui->PointerDown(0, at);
+                break;
+            case engine::InputEventType::PointerMove:
+                ui->PointerMove(0, at);
+                break;
+            case engine::InputEventType::PointerUp:
+                ui->PointerUp(0, at);
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 }  // namespace
@@ -58,15 +140,36 @@ int RunGame(const Options& options) {
     if (!options.DataDir.empty()) {
         engine::DataFolder::SetOverride(options.DataDir);
     }
+    std::optional<engine::InputReplay> replay;
+    std::unique_ptr<engine::InputRecorder> recorder;
+    try {
+        if (!options.ReplayFile.empty()) {
+            replay = engine::InputReplay::Load(options.ReplayFile);
+        }
+        if (!options.RecordFile.empty()) {
+            recorder = std::make_unique<engine::InputRecorder>(options.RecordFile);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quellar: %s\n", e.what());
+        return 1;
+    }
+
     engine::TypeRegistry& types = engine::TypeRegistry::Default();
     RegisterEverything(types);
-
     engine::AssetDatabase assets(engine::AssetDatabase::DefaultRoot(), &types);
     engine::RegisterEngineLoaders(assets);
 
-    engine::NullAudioDevice audioDevice;
+    Presentation presentation = OpenPresentation(options);
+    engine::Window* window = presentation.Window.get();
+    const bool visible = window != nullptr && !options.Headless;
+    std::unique_ptr<engine::IAudioDevice> audio = OpenAudio(!visible);
+    engine::Input input;
+    engine::Joystick joystick;
+
     engine::Scene scene;
-    scene.AddSystem<engine::AudioSystem>(audioDevice);
+    scene.AddSystem<engine::AudioSystem>(*audio);
+    scene.AddSystem<engine::CameraRigSystem>();
+    scene.AddSystem<engine::InputSystem>(input, joystick);
     try {
         BuildStartScene(assets, scene);
     } catch (const std::exception& e) {
@@ -74,14 +177,88 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    const long frames = FramesToRun(options);
-    for (long i = 0; i < frames; ++i) {
-        scene.Step(kFrameSeconds);
+    // A windowed run goes until the window closes unless a bound was given; a headless run is bounded.
+    std::optional<long> frameLimit = options.Frames;
+    std::optional<double> timeLimit = options.Seconds;
+    if (!visible && !frameLimit && !timeLimit && !replay) {
+        timeLimit = kDefaultHeadlessSeconds;
+    }
+    if (window != nullptr) {
+        input.SetWindowSize(glm::vec2(window->Size()));
+    }
+    engine::UiDrawList uiList;
+    auto last = std::chrono::steady_clock::now();
+    long frames = 0;
+    for (;;) {
+        if (frameLimit && frames >= *frameLimit) {
+            break;
+        }
+        if (timeLimit && scene.GetTime().UnscaledTimeSinceStart() + 1e-9 >= *timeLimit) {
+            break;
+        }
+        input.BeginFrame();
+        double dt = kHeadlessFrameSeconds;
+        if (window != nullptr) {
+            window->PollEvents([&](const SDL_Event& event) {
+                if (!replay) {
+                    input.HandleSdlEvent(event);
+                }
+            });
+            if (window->CloseRequested()) {
+                break;
+            }
+        }
+        if (replay) {
+            if (!replay->Feed(input)) {
+                break;
+            }
+            dt = replay->FrameDelta(input.Frame()).value_or(kHeadlessFrameSeconds);
+        } else if (visible) {
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
+            last = now;
+        }
+        const glm::vec2 canvasSize =
+            window != nullptr ? glm::vec2(window->DrawableSize()) : glm::vec2(1080, 1920);
+        joystick.Update(input, canvasSize);
+        if (recorder) {
+            recorder->RecordFrame(input, dt);
+        }
+        DispatchPointer(input, scene, window);
+        scene.Step(dt);
+        ++frames;
+
+        const glm::vec2 pixels = glm::vec2(presentation.Renderer->FrameSize());
+        const bool hasUi = engine::BuildSceneUiDrawList(scene, pixels, uiList);
+        presentation.Renderer->Render(scene, hasUi ? &uiList : nullptr);
+        if (window != nullptr) {
+            window->Swap();
+        }
+        if (visible && engine::Application::TargetFrameRate() > 0) {
+            const auto period = std::chrono::duration<double>(1.0 / engine::Application::TargetFrameRate());
+            const auto due = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+            std::this_thread::sleep_until(due);
+        }
+    }
+
+    int code = 0;
+    if (!options.ScreenshotFile.empty()) {
+        try {
+            engine::SaveScreenshot(*presentation.Renderer, options.ScreenshotFile);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quellar: cannot write the screenshot: %s\n", e.what());
+            code = 1;
+        }
+    }
+    if (recorder && !recorder->Good()) {
+        std::fprintf(stderr, "quellar: the input recording could not be written completely\n");
+        code = 1;
     }
     const engine::Time& time = scene.GetTime();
-    std::printf("quellar: headless run finished: %ld frames, %.2f s of game time, %zu root objects\n",
-                static_cast<long>(time.FrameCount()), time.TimeSinceStart(), scene.Roots().size());
-    return 0;
+    std::printf("quellar: %s run finished: %ld frames, %.2f s of game time, %zu root objects\n",
+                visible ? "windowed" : "headless", frames, time.TimeSinceStart(), scene.Roots().size());
+    std::fflush(stdout);
+    return code;
 }
 
 }  // namespace Quellar
