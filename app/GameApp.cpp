@@ -46,25 +46,6 @@ constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 /// A windowed frame never advances the game by more than this, however long the frame took.
 constexpr double kMaxFrameSeconds = 0.1;
 
-void RegisterEverything(engine::TypeRegistry& types) {
-    static bool done = false;
-    if (done) {
-        return;
-    }
-    done = true;
-    engine::RegisterEngineTypes(types);
-    Corvane::RegisterFrameworkTypes(types);
-}
-
-/// Builds the start scene: loads its template, runs its scene context, then activates it.
-void BuildStartScene(engine::AssetDatabase& assets, engine::Scene& scene) {
-    engine::SceneObject& root = engine::LoadStartScene(assets, scene);
-    if (auto* context = root.GetComponentInChildren<engine::SceneContext>(true)) {
-        context->Run();
-    }
-    root.SetActive(true);
-}
-
 /// The window and renderer of the run; a null renderer (and no window) when headless.
 struct Presentation {
     std::unique_ptr<engine::Window> Window;
@@ -136,6 +117,24 @@ void DispatchPointer(const engine::Input& input, engine::Scene& scene, const eng
 
 }  // namespace
 
+void RegisterEverything(engine::TypeRegistry& types) {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    engine::RegisterEngineTypes(types);
+    Corvane::RegisterFrameworkTypes(types);
+}
+
+void BuildStartScene(engine::AssetDatabase& assets, engine::Scene& scene, engine::Container& project) {
+    engine::SceneObject& root = engine::LoadStartScene(assets, scene);
+    if (auto* context = root.GetComponentInChildren<engine::SceneContext>(true)) {
+        context->Run(&project);
+    }
+    root.SetActive(true);
+}
+
 int RunGame(const Options& options) {
     if (!options.DataDir.empty()) {
         engine::DataFolder::SetOverride(options.DataDir);
@@ -166,12 +165,15 @@ int RunGame(const Options& options) {
     engine::Input input;
     engine::Joystick joystick;
 
+    // What outlives the scene and its services may resolve: the asset database.
+    engine::Container project(nullptr, "Project");
+    project.BindInstance(assets);
     engine::Scene scene;
     scene.AddSystem<engine::AudioSystem>(*audio);
     scene.AddSystem<engine::CameraRigSystem>();
     scene.AddSystem<engine::InputSystem>(input, joystick);
     try {
-        BuildStartScene(assets, scene);
+        BuildStartScene(assets, scene, project);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quellar: cannot build the start scene: %s\n", e.what());
         return 1;

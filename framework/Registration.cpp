@@ -1,13 +1,18 @@
 // Start-up registration of the framework's authored types.
 #include "framework/Registration.h"
 
+#include "engine/anim/StateBehaviour.h"
 #include "engine/data/TypeRegistry.h"
+#include "framework/AssetLoading/AssetDatabaseConfig.h"
+#include "framework/Audio/AudioController.h"
 #include "framework/Controllers/ConnectionController.h"
 #include "framework/Controllers/LogController.h"
 #include "framework/Controllers/StateController.h"
 #include "framework/Haptic/HapticsController.h"
 #include "framework/Installers/GameInstaller.h"
+#include "framework/Particles/ParticlesController.h"
 #include "framework/Saves/SaveController.h"
+#include "framework/States/PostEntryState.h"
 #include "framework/Timers/TimersController.h"
 #include "framework/Utils/AnimatorWrapper.h"
 #include "framework/Utils/RenderersContainer.h"
@@ -24,6 +29,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterSaveTypes(types);
     RegisterTimerTypes(types);
     RegisterContainerTypes(types);
+    RegisterAssetLoadingTypes(types);
+    RegisterAudioServiceTypes(types);
+    RegisterParticlesTypes(types);
+    RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
 
 }  // namespace Corvane

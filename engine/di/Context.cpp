@@ -17,7 +17,7 @@ void Context::RunWith(Container* parent, SceneObject& root) {
     m_container->InjectObject(root);
 }
 
-void SceneContext::Run() {
+void SceneContext::Run(Container* project) {
     if (HasRun()) {
         return;
     }
@@ -26,7 +26,7 @@ void SceneContext::Run() {
     while (top->Parent() != nullptr) {
         top = top->Parent();
     }
-    RunWith(nullptr, *top);
+    RunWith(project, *top);
     for (const auto& root : GetScene().Roots()) {
         if (root.get() != top && root.get() != &GetScene().StagingRoot()) {
             GetContainer()->InjectObject(*root);

@@ -26,13 +26,14 @@ private:
     std::unique_ptr<Container> m_container;
 };
 
-/// The scene's context: its container has no parent. `Run()` is called by whoever builds the scene
-/// (the executable, after instantiating the start scene template and before activating it); it injects
-/// every object of the scene that exists then, root by root.
+/// The scene's context. `Run()` is called by whoever builds the scene (the executable, after
+/// instantiating the start scene template and before activating it); it injects every object of the
+/// scene that exists then, root by root. Its container's parent is the project container given to
+/// `Run` (what outlives scenes: the asset database, say), or none.
 class SceneContext : public Context {
 public:
     /// Installs and injects; harmless to repeat.
-    void Run();
+    void Run(Container* project = nullptr);
 };
 
 /// A child context (a level, a spawned object). When a container injects a tree and reaches this
