@@ -250,10 +250,14 @@ TEST_F(ObjectTemplateTest, ObjectReferencesAreRefusedOutsideTemplates) {
     }
 }
 
-TEST(StartScene, LoadsTheBundledStartSceneTemplateInactive) {
+// The bundled start scene names framework types; the end-to-end tests load that one.
+TEST(StartScene, LoadsTheStartSceneTemplateInactiveAtTheRoots) {
     ScopedLogCapture log;
+    ContentFolder content;
+    content.Write("labels.json", "{}").Write("scenes/start.json",
+                                             R"({"$kind": "template", "children": [{"name": "SceneContext"}]})");
     Scene scene;
-    AssetDatabase assets(AssetDatabase::DefaultRoot());
+    AssetDatabase assets(content.Root());
     SceneObject& root = LoadStartScene(assets, scene);
     EXPECT_EQ(root.Parent(), nullptr);
     EXPECT_FALSE(root.ActiveSelf());
