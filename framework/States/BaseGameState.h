@@ -1,6 +1,8 @@
 // A game state: a behaviour on one state of the flow animator, entered by name.
 #pragma once
 
+#include <string>
+
 #include "engine/anim/StateBehaviour.h"
 #include "engine/di/Container.h"
 
@@ -12,6 +14,8 @@ class StateController;
 class BaseGameState : public engine::StateBehaviour {
 public:
     void InjectDependencies(engine::Container& container) override;
+    /// Logs "[Enter] <state>" through the state controller's logger, in its colour.
+    void OnStateEnter(engine::Animator& animator, const std::string& stateName) override;
 
     Corvane::StateController* StateController = nullptr;
 };
