@@ -1,6 +1,8 @@
 // Opening a window where there is no display gives a clear refusal, so the caller can run headless.
 #include <gtest/gtest.h>
 
+#include "support/ScopedEnv.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,27 +12,7 @@
 namespace engine {
 namespace {
 
-/// Sets an environment variable for the scope, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (m_old) {
-            ::setenv(m_name, m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testing::ScopedEnv;
 
 TEST(Window, WithOnlyADriverThatDrawsNowhereItSaysThereIsNoDisplay) {
     for (const char* driver : {"dummy", "offscreen"}) {

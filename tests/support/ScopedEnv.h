@@ -1,0 +1,38 @@
+// Sets (or unsets) an environment variable for a test's scope, then puts the old value back.
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace engine::testing {
+
+class ScopedEnv {
+public:
+    /// A null `value` unsets the variable.
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (m_old) {
+            ::setenv(m_name, m_old->c_str(), 1);
+        } else {
+            ::unsetenv(m_name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+}  // namespace engine::testing
