@@ -15,6 +15,7 @@
 #include "framework/States/PostEntryState.h"
 #include "framework/Timers/TimersController.h"
 #include "framework/Utils/AnimatorWrapper.h"
+#include "framework/Utils/NoisePrefabPlacer.h"
 #include "framework/Utils/RenderersContainer.h"
 
 namespace Corvane {
@@ -26,6 +27,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Register<HapticsController>();
     types.Register<GameInstaller>();
     types.Register<AnimatorWrapper>();
+    types.Register<NoisePrefabPlacer>();
     RegisterSaveTypes(types);
     RegisterTimerTypes(types);
     RegisterContainerTypes(types);
