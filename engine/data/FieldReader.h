@@ -276,7 +276,8 @@ private:
 
 /// Reads the fields of `record` from a JSON object; absent fields keep their values. A record with an
 /// `OnFieldsRead()` member gets it called afterwards, to restore what its fields alone do not keep (the
-/// sort order of a curve's keys, say).
+/// sort order of a curve's keys, say). One with `OnFieldsRead(ReadContext&)` instead may also refuse a
+/// value it cannot take, with `context.Fail` (the context's pointer is then the record's own).
 template <FieldRecord T>
 void ReadFields(const Json& json, T& record, ReadContext& context) {
     if (!json.is_object()) {
@@ -285,7 +286,9 @@ void ReadFields(const Json& json, T& record, ReadContext& context) {
     detail::FieldReader reader(json, context);
     record.VisitFields(reader);
     reader.CheckUnknown(TypeNameOf<T>().Short);
-    if constexpr (requires { record.OnFieldsRead(); }) {
+    if constexpr (requires { record.OnFieldsRead(context); }) {
+        record.OnFieldsRead(context);
+    } else if constexpr (requires { record.OnFieldsRead(); }) {
         record.OnFieldsRead();
     }
 }

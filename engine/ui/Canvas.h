@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldReader.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
@@ -81,6 +82,24 @@ public:
     Graphic* Raycast(const glm::vec2& canvasPoint);
 
     void OnCreated() override;
+
+    /// Authored fields; the screen size comes from the window.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_referenceResolution", m_referenceResolution);
+        v("m_matchWidthOrHeight", m_match);
+        v("m_sortOrder", m_sortOrder);
+    }
+    /// Refuses a reference resolution that is not positive (as `SetReferenceResolution` does) and clamps
+    /// the match as `SetMatchWidthOrHeight` does.
+    void OnFieldsRead(ReadContext& context) {
+        if (!(m_referenceResolution.x > 0 && m_referenceResolution.y > 0)) {
+            PointerStep step(context, "m_referenceResolution");
+            context.Fail("expected a positive width and height, got " +
+                         Json::array({m_referenceResolution.x, m_referenceResolution.y}).dump());
+        }
+        m_match = m_match < 0.0f ? 0.0f : (m_match > 1.0f ? 1.0f : m_match);
+    }
 
 private:
     struct WalkState {

@@ -41,6 +41,16 @@ public:
     };
     static Combined CombinedFor(const SceneObject& object);
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_alpha", m_alpha);
+        v("m_interactable", m_interactable);
+        v("m_blocksRaycasts", m_blocksRaycasts);
+        v("m_ignoreParentGroups", m_ignoreParentGroups);
+    }
+    /// An authored alpha is clamped as `SetAlpha` clamps it.
+    void OnFieldsRead() { SetAlpha(m_alpha); }
+
 private:
     float m_alpha = 1.0f;
     bool m_interactable = true;

@@ -26,6 +26,12 @@ public:
     void SetLayoutHorizontal() override { Fit(UiAxis::Horizontal, m_horizontal); }
     void SetLayoutVertical() override { Fit(UiAxis::Vertical, m_vertical); }
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_horizontalFit", m_horizontal);
+        v("m_verticalFit", m_vertical);
+    }
+
 protected:
     /// Gives the rect its fitted size on one axis; variants that resize gradually override it.
     virtual void ApplySize(RectTransform& rect, UiAxis axis, float size) {
@@ -38,5 +44,6 @@ private:
     FitMode m_horizontal = FitMode::Unconstrained;
     FitMode m_vertical = FitMode::Unconstrained;
 };
+QUELLAR_ENUM_NAMES(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize)
 
 }  // namespace engine

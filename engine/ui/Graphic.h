@@ -48,6 +48,13 @@ public:
 
     RectTransform& GetRectTransform() const;
 
+    /// Authored fields of every graphic; the material is set in code.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_color", m_color);
+        v("m_raycastTarget", m_raycastTarget);
+    }
+
     /// Fills `mesh` with this graphic's triangles, then lets the object's vertex modifiers edit them.
     void BuildMesh(UiMesh& mesh) const;
     /// The same with the object's enabled vertex modifiers already gathered, in component order.

@@ -41,6 +41,19 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
+    template <class V>
+    void VisitFields(V& v) {
+        LayoutGroup::VisitFields(v);
+        v("m_cellSize", m_cellSize);
+        v("m_spacing", m_spacing);
+        v("m_startCorner", m_startCorner);
+        v("m_startAxis", m_startAxis);
+        v("m_constraint", m_constraint);
+        v("m_constraintCount", m_constraintCount);
+    }
+    /// An authored count is kept at 1 or more, as `SetConstraint` keeps it.
+    void OnFieldsRead() { SetConstraint(m_constraint, m_constraintCount); }
+
 private:
     glm::vec2 m_cellSize{100.0f};
     glm::vec2 m_spacing{0.0f};
@@ -49,5 +62,8 @@ private:
     Constraint m_constraint = Constraint::Flexible;
     int m_constraintCount = 2;
 };
+QUELLAR_ENUM_NAMES(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+QUELLAR_ENUM_NAMES(GridLayoutGroup::Axis, Horizontal, Vertical)
+QUELLAR_ENUM_NAMES(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount)
 
 }  // namespace engine

@@ -40,6 +40,19 @@ public:
     bool ChildForceExpandHeight() const { return m_childForceExpand.y; }
     bool ReverseArrangement() const { return m_reverseArrangement; }
 
+    template <class V>
+    void VisitFields(V& v) {
+        LayoutGroup::VisitFields(v);
+        v("m_spacing", m_spacing);
+        v("m_childControlWidth", m_childControl.x);
+        v("m_childControlHeight", m_childControl.y);
+        v("m_childForceExpandWidth", m_childForceExpand.x);
+        v("m_childForceExpandHeight", m_childForceExpand.y);
+        v("m_childScaleWidth", m_childScale.x);
+        v("m_childScaleHeight", m_childScale.y);
+        v("m_reverseArrangement", m_reverseArrangement);
+    }
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
 

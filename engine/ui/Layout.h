@@ -2,6 +2,7 @@
 // per-frame layout pass.
 #pragma once
 
+#include "engine/data/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ enum class UiAlignment {
     LowerCenter,
     LowerRight
 };
+QUELLAR_ENUM_NAMES(UiAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                   LowerLeft, LowerCenter, LowerRight)
 
 /// 0, 0.5 or 1 along `axis`: left to right horizontally, top to bottom vertically.
 inline float AlignmentOnAxis(UiAlignment alignment, UiAxis axis) {

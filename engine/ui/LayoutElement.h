@@ -39,6 +39,17 @@ public:
         return *this;
     }
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_minWidth", m_minWidth);
+        v("m_minHeight", m_minHeight);
+        v("m_preferredWidth", m_preferredWidth);
+        v("m_preferredHeight", m_preferredHeight);
+        v("m_flexibleWidth", m_flexibleWidth);
+        v("m_flexibleHeight", m_flexibleHeight);
+        v("m_ignoreLayout", m_ignoreLayout);
+    }
+
 private:
     float m_minWidth = -1.0f;
     float m_preferredWidth = -1.0f;

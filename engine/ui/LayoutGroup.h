@@ -17,6 +17,14 @@ struct UiPadding {
 
     float Horizontal() const { return Left + Right; }
     float Vertical() const { return Top + Bottom; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("Left", Left);
+        v("Right", Right);
+        v("Top", Top);
+        v("Bottom", Bottom);
+    }
 };
 
 /// Places its object's children. Children that are inactive or ignore layout are left alone. A group
@@ -41,6 +49,12 @@ public:
     float MinHeight() const override { return m_totalMin[1]; }
     float PreferredHeight() const override { return m_totalPreferred[1]; }
     float FlexibleHeight() const override { return m_totalFlexible[1]; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_padding", m_padding);
+        v("m_childAlignment", m_childAlignment);
+    }
 
 protected:
     RectTransform& OwnRect() const;

@@ -82,6 +82,16 @@ public:
     /// The parent's rect transform, or null when the parent has a plain transform or there is none.
     const RectTransform* ParentRectTransform() const;
 
+    /// Authored fields; the local pose (position, rotation, scale) is the transform's own.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_anchorMin", m_anchorMin);
+        v("m_anchorMax", m_anchorMax);
+        v("m_pivot", m_pivot);
+        v("m_anchoredPosition", m_anchoredPosition);
+        v("m_sizeDelta", m_sizeDelta);
+    }
+
 private:
     glm::vec2 AnchorReference(const UiRect& parentRect) const;
     /// Takes in a local position written through `Transform` since the last write of ours.

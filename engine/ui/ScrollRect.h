@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/data/EnumNames.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 
@@ -56,6 +57,16 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void OnLateUpdate() override;
 
+    /// Authored fields; content and viewport are rect transforms of the same template.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_content", m_content);
+        v("m_viewport", m_viewport);
+        v("m_horizontal", m_horizontal);
+        v("m_vertical", m_vertical);
+        v("m_movementType", m_movement);
+    }
+
 private:
     /// Content and viewport bounds in the viewport's local space.
     bool Bounds(UiRect& content, UiRect& view) const;
@@ -69,5 +80,6 @@ private:
     bool m_vertical = true;
     bool m_dragging = false;
 };
+QUELLAR_ENUM_NAMES(ScrollRect::Movement, Unrestricted, Clamped)
 
 }  // namespace engine

@@ -21,6 +21,16 @@ struct ColorTransition {
     glm::vec4 Disabled{0.78f, 0.78f, 0.78f, 0.5f};
     float Multiplier = 1.0f;
     float FadeSeconds = 0.1f;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("Normal", Normal);
+        v("Pressed", Pressed);
+        v("Selected", Selected);
+        v("Disabled", Disabled);
+        v("Multiplier", Multiplier);
+        v("FadeSeconds", FadeSeconds);
+    }
 };
 
 /// A control that can be pressed and selected. Its target graphics (by default the graphic on its own
@@ -55,6 +65,14 @@ public:
     void OnCreated() override;
     void OnUpdate() override;
     void OnDisabled() override;
+
+    /// Authored fields; without target graphics the graphic on the control's own object is tinted.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_interactable", m_interactable);
+        v("m_colors", m_colors);
+        v("m_targetGraphics", m_targets);
+    }
 
 protected:
     /// Puts the tint for the current state on the targets at once.

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldReader.h"
 #include "engine/ui/IVertexModifier.h"
 
 namespace engine {
@@ -48,6 +49,26 @@ public:
 
     void OnUpdate() override;
     void ModifyMesh(UiMesh& mesh, const Graphic& graphic) override;
+
+    /// Authored fields; the sweep starts when code calls `Play`.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_width", m_width);
+        v("m_angle", m_angle);
+        v("m_color", m_color);
+        v("m_duration", m_duration);
+        v("m_interval", m_interval);
+        v("m_loop", m_loop);
+    }
+    /// Refuses a duration that is not positive (`SetDuration` ignores one); keeps the interval at 0 or
+    /// more as `SetInterval` does.
+    void OnFieldsRead(ReadContext& context) {
+        if (!(m_duration > 0)) {
+            PointerStep step(context, "m_duration");
+            context.Fail("expected a positive duration in seconds, got " + Json(m_duration).dump());
+        }
+        SetInterval(m_interval);
+    }
 
 private:
     float m_width = 0.25f;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/data/EnumNames.h"
 #include "engine/reactive/Event.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -41,6 +42,21 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnCreated() override;
 
+    /// Authored fields; the fill and handle are rect transforms of the same template.
+    template <class V>
+    void VisitFields(V& v) {
+        Selectable::VisitFields(v);
+        v("m_minValue", m_min);
+        v("m_maxValue", m_max);
+        v("m_wholeNumbers", m_wholeNumbers);
+        v("m_direction", m_direction);
+        v("m_value", m_value);
+        v("m_fillRect", m_fill);
+        v("m_handleRect", m_handle);
+    }
+    /// An authored value is clamped (and rounded) into the range as `SetValue` does it.
+    void OnFieldsRead() { m_value = ClampValue(m_value); }
+
 private:
     float ClampValue(float value) const;
     void Set(float value, bool notify);
@@ -56,5 +72,6 @@ private:
     Ref<RectTransform> m_handle;
     Event<float> m_changed;
 };
+QUELLAR_ENUM_NAMES(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
 }  // namespace engine

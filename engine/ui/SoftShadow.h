@@ -31,6 +31,15 @@ public:
 
     void ModifyMesh(UiMesh& mesh, const Graphic& graphic) override;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_effectDistance", m_distance);
+        v("m_effectColor", m_color);
+        v("m_softness", m_softness);
+    }
+    /// An authored softness is kept at 0 or more, as `SetSoftness` keeps it.
+    void OnFieldsRead() { SetSoftness(m_softness); }
+
 private:
     glm::vec2 m_distance{4.0f, -4.0f};
     glm::vec4 m_color{0.0f, 0.0f, 0.0f, 0.5f};

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/FieldReader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiAssets.h"
 
 namespace engine {
 
@@ -98,6 +100,28 @@ public:
     /// Number of lines after wrapping and overflow.
     size_t LineCount() const;
 
+    /// Authored fields: fonts by the address of their files, the sheet by the address of a sprite sheet.
+    template <class V>
+    void VisitFields(V& v) {
+        Graphic::VisitFields(v);
+        v("m_text", m_text);
+        v("m_font", m_fontField);
+        v("m_boldFont", m_boldFontField);
+        v("m_fontSize", m_fontSize);
+        v("m_alignment", m_alignment);
+        v("m_wrapping", m_wrapping);
+        v("m_overflow", m_overflow);
+        v("m_richText", m_richText);
+        v("m_spriteSheet", m_spriteSheetField);
+    }
+    /// Refuses a font size that is not positive (`SetFontSize` ignores one).
+    void OnFieldsRead(ReadContext& context) {
+        if (!(m_fontSize > 0)) {
+            PointerStep step(context, "m_fontSize");
+            context.Fail("expected a positive font size, got " + Json(m_fontSize).dump());
+        }
+    }
+
 protected:
     void PopulateMesh(UiMesh& mesh) const override;
 
@@ -144,6 +168,11 @@ private:
     mutable CacheSlot m_cache[2];
     mutable int m_lastSlot = 0;
     mutable bool m_reportedMissingSprite = false;
+    // Authored: binding these fills the font, bold font and sprite sheet above.
+    UiFontField m_fontField{m_font};
+    UiFontField m_boldFontField{m_boldFont};
+    UiSpriteSheetField m_spriteSheetField{m_spriteSheet};
 };
+QUELLAR_ENUM_NAMES(Text::Overflow, Overflow, Truncate, Ellipsis)
 
 }  // namespace engine

@@ -23,6 +23,13 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnCreated() override;
 
+    template <class V>
+    void VisitFields(V& v) {
+        Selectable::VisitFields(v);
+        v("m_isOn", m_isOn);
+        v("m_mark", m_mark);
+    }
+
 private:
     void UpdateMark();
 

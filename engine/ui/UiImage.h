@@ -2,8 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/render/Texture.h"
+#include "engine/ui/UiAssets.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
@@ -64,6 +66,22 @@ public:
     /// Maps a point of the sprite, (0, 0) lower-left to (1, 1) upper-right, to texture coordinates.
     glm::vec2 SpriteUv(const glm::vec2& t) const;
 
+    /// Authored fields. `m_sprite` is the address of a sprite or of a sprite sheet; `m_spriteName` picks
+    /// the sheet's sprite (see `UiSpriteField`).
+    template <class V>
+    void VisitFields(V& v) {
+        Graphic::VisitFields(v);
+        v("m_sprite", m_spriteField);
+        v("m_spriteName", m_spriteName);
+        v("m_type", m_type);
+        v("m_fillMethod", m_fillMethod);
+        v("m_fillOrigin", m_fillOrigin);
+        v("m_fillAmount", m_fillAmount);
+        v("m_fillClockwise", m_fillClockwise);
+    }
+    /// An authored fill amount is clamped as `SetFillAmount` clamps it.
+    void OnFieldsRead() { SetFillAmount(m_fillAmount); }
+
 protected:
     void PopulateMesh(UiMesh& mesh) const override;
 
@@ -79,6 +97,12 @@ private:
     FillOrigin m_fillOrigin = FillOrigin::Bottom;
     bool m_fillClockwise = true;
     float m_fillAmount = 1.0f;
+    // Authored: which sprite the content names; binding it fills `m_sprite`.
+    std::string m_spriteName;
+    UiSpriteField m_spriteField{m_sprite, m_spriteName};
 };
+QUELLAR_ENUM_NAMES(UiImage::Type, Simple, Sliced, Filled)
+QUELLAR_ENUM_NAMES(UiImage::FillMethod, Horizontal, Vertical, Radial360)
+QUELLAR_ENUM_NAMES(UiImage::FillOrigin, Bottom, Right, Top, Left)
 
 }  // namespace engine

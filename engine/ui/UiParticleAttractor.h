@@ -19,6 +19,13 @@ public:
     }
     Event<>& ArrivedEvent() { return m_arrived; }
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_duration", m_duration);
+    }
+    /// An authored duration is kept at 0 or more, as `SetDuration` keeps it.
+    void OnFieldsRead() { SetDuration(m_duration); }
+
 private:
     float m_duration = 0.5f;
     Event<> m_arrived;

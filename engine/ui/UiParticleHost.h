@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/reactive/Event.h"
+#include "engine/ui/UiParticleAttractor.h"
+#include "engine/ui/UiParticleSystem.h"
 
 namespace engine {
 
@@ -51,6 +53,21 @@ public:
     /// Advances by `seconds` (the frame update does this with the scaled frame time).
     void Advance(float seconds);
     void OnUpdate() override;
+
+    /// Authored fields: the systems and the attractor are components of the same template.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_systems", m_systems);
+        v("m_attractor", m_attractor);
+        v("m_instantMode", m_instant);
+    }
+    /// Takes in authored systems and attractor as `AddSystem` and `SetAttractor` would.
+    void OnCreated() override {
+        for (UiParticleSystem* system : Systems()) {
+            system->SetHosted(true);
+        }
+        m_hasAttractor = m_hasAttractor || m_attractor.Get() != nullptr;
+    }
 
 private:
     std::vector<Ref<UiParticleSystem>> m_systems;

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiAssets.h"
 
 namespace engine {
 
@@ -94,6 +96,26 @@ public:
 
     void OnUpdate() override;
 
+    /// Authored fields; `m_sprite` and `m_spriteName` name the sprite as an image's do.
+    template <class V>
+    void VisitFields(V& v) {
+        Graphic::VisitFields(v);
+        v("m_sprite", m_spriteField);
+        v("m_spriteName", m_spriteName);
+        v("m_startLifetime", m_lifetime);
+        v("m_startSpeedMin", m_speedMin);
+        v("m_startSpeedMax", m_speedMax);
+        v("m_startSize", m_size);
+        v("m_directionDegrees", m_direction);
+        v("m_spreadDegrees", m_spread);
+        v("m_damping", m_damping);
+        v("m_spawnRadius", m_spawnRadius);
+        v("m_emitCount", m_emitCount);
+        v("m_emitDuration", m_emitDuration);
+    }
+    /// An authored emission is kept at 0 or more, as `SetEmission` keeps it.
+    void OnFieldsRead() { SetEmission(m_emitCount, m_emitDuration); }
+
 protected:
     void PopulateMesh(UiMesh& mesh) const override;
 
@@ -118,6 +140,9 @@ private:
     std::uint64_t m_nextId = 1;
     std::mt19937 m_random{12345u};
     std::vector<Particle> m_particles;
+    // Authored: which sprite the content names; binding it fills `m_sprite`.
+    std::string m_spriteName;
+    UiSpriteField m_spriteField{m_sprite, m_spriteName};
 };
 
 }  // namespace engine

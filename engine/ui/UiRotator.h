@@ -24,6 +24,12 @@ public:
 
     void OnUpdate() override;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_rotationVector", m_rotation);
+        v("m_unscaled", m_unscaled);
+    }
+
 private:
     glm::vec3 m_rotation{0.0f, 0.0f, 0.0f};
     bool m_unscaled = false;

@@ -1,0 +1,135 @@
+// The UI's asset kinds (fonts, sprites, sprite sheets) and the fields UI components refer to them with.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
+
+namespace engine {
+
+/// A font file under the content root (".ttf", ".otf"): the face a `Text` draws with.
+class FontAsset final : public Asset {
+public:
+    explicit FontAsset(std::shared_ptr<Font> font) : m_font(std::move(font)) {}
+
+    /// Shared: every text drawing with the face keeps it alive.
+    const std::shared_ptr<Font>& GetFont() const { return m_font; }
+
+private:
+    std::shared_ptr<Font> m_font;
+};
+
+/// A PNG image under the content root as one sprite showing the whole image, named after its file,
+/// pivot in the centre, no borders, 100 pixels per unit.
+class SpriteAsset final : public Asset {
+public:
+    explicit SpriteAsset(Sprite sprite) : m_sprite(std::move(sprite)) {}
+
+    const Sprite& GetSprite() const { return m_sprite; }
+
+private:
+    Sprite m_sprite;
+};
+
+/// Sprites cut from one image by a `"$kind": "spritesheet"` file, in sheet order (the order a text's
+/// `<sprite index=N>` counts in).
+class SpriteSheetAsset final : public Asset {
+public:
+    explicit SpriteSheetAsset(SpriteSheet sheet)
+        : m_texture(std::move(sheet.texture)),
+          m_sprites(std::make_shared<const std::vector<Sprite>>(std::move(sheet.sprites))) {}
+
+    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+    /// Shared: every text showing inline sprites from the sheet keeps the list.
+    const std::shared_ptr<const std::vector<Sprite>>& Sprites() const { return m_sprites; }
+    /// The first sprite named `name`, or null.
+    const Sprite* Find(std::string_view name) const;
+
+private:
+    std::shared_ptr<Texture> m_texture;
+    std::shared_ptr<const std::vector<Sprite>> m_sprites;
+};
+
+namespace detail {
+
+/// What the UI's asset fields share: the authored address and the asset it is bound to. A UI component
+/// keeps what it draws (a `Sprite`, a `Font`) rather than the asset, so each field is made with the
+/// member it fills and fills it when the loader binds it. Not copyable: it points into its owner.
+class UiAssetField {
+public:
+    using AssetReferenceTag = void;
+
+    UiAssetField() = default;
+    UiAssetField(const UiAssetField&) = delete;
+    UiAssetField& operator=(const UiAssetField&) = delete;
+
+    const std::string& Address() const { return m_address; }
+    /// Sets the address and drops any binding (the reader calls this).
+    void SetAddress(std::string address) {
+        m_address = std::move(address);
+        m_asset.Reset();
+    }
+    /// The bound asset, or null when empty, unbound or gone with its database.
+    Asset* GetAsset() const { return m_asset.Get(); }
+
+protected:
+    std::string m_address;
+    Ref<Asset> m_asset;
+};
+
+}  // namespace detail
+
+/// A sprite field: the address of a sprite (a PNG) or of a sprite sheet, whose sprite is picked by the
+/// name in a second field of the same component. Binding copies the sprite into the component's sprite.
+class UiSpriteField final : public detail::UiAssetField {
+public:
+    UiSpriteField(std::optional<Sprite>& target, const std::string& spriteName)
+        : m_target(&target), m_spriteName(&spriteName) {}
+
+    /// Binds a `SpriteAsset` (the name empty or the sprite's own) or a `SpriteSheetAsset` holding a
+    /// sprite of that name (which may be left out when the sheet has one sprite only). False, and nothing
+    /// changes, for anything else.
+    bool Bind(Asset& asset);
+    static const std::string& TargetTypeName();
+
+private:
+    std::optional<Sprite>* m_target;
+    const std::string* m_spriteName;
+};
+
+/// A font field: the address of a font file. Binding puts the face into the component's font.
+class UiFontField final : public detail::UiAssetField {
+public:
+    explicit UiFontField(std::shared_ptr<Font>& target) : m_target(&target) {}
+
+    /// Binds a `FontAsset`; false, and nothing changes, for anything else.
+    bool Bind(Asset& asset);
+    static const std::string& TargetTypeName();
+
+private:
+    std::shared_ptr<Font>* m_target;
+};
+
+/// A sprite sheet field: the address of a sprite sheet. Binding puts its sprite list into the component.
+class UiSpriteSheetField final : public detail::UiAssetField {
+public:
+    explicit UiSpriteSheetField(std::shared_ptr<const std::vector<Sprite>>& target) : m_target(&target) {}
+
+    /// Binds a `SpriteSheetAsset`; false, and nothing changes, for anything else.
+    bool Bind(Asset& asset);
+    static const std::string& TargetTypeName();
+
+private:
+    std::shared_ptr<const std::vector<Sprite>>* m_target;
+};
+
+}  // namespace engine
