@@ -8,6 +8,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Context.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace engine {
 
@@ -18,11 +19,13 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<Gradient>();
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
 }
 
 void RegisterEngineLoaders(AssetDatabase& assets) {
     RegisterAnimationLoaders(assets);
     RegisterAudioClipLoader(assets);
+    RegisterUiLoaders(assets);
 }
 
 }  // namespace engine
