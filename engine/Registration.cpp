@@ -5,9 +5,11 @@
 #include "engine/anim/AnimationRegistration.h"
 #include "engine/anim/Gradient.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateSpawner.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Context.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace engine {
@@ -15,11 +17,13 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<SceneContext>();
     types.Register<ObjectContext>();
+    types.Register<TemplateSpawner>();
     types.Register<AnimationCurve>();
     types.Register<Gradient>();
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
+    types.Register<UiEventSystem>();
 }
 
 void RegisterEngineLoaders(AssetDatabase& assets) {
