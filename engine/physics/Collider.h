@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/FieldReader.h"
 
+#include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include <string>
@@ -69,6 +71,13 @@ public:
     /// object's current pose. A point inside the shape is returned unchanged.
     glm::vec3 ClosestPoint(const glm::vec3& point) const;
 
+    /// Authored fields every shape has; each shape visits these first.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_isTrigger", m_trigger);
+        v("m_center", m_center);
+    }
+
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -79,6 +88,13 @@ protected:
     void CheckSize(const char* what, float value) const;
     /// "the collider on 'Path/To/Object'" for messages.
     std::string Describe() const;
+    /// For authored sizes: refuses a negative `value` of the field `name` with the reader's location.
+    static void CheckAuthoredSize(ReadContext& context, const char* name, float value) {
+        if (!(value >= 0.0f)) {
+            PointerStep step(context, name);
+            context.Fail("expected 0 or more, got " + fmt::format("{}", value));
+        }
+    }
 
 private:
     friend class PhysicsWorld;

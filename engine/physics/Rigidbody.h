@@ -2,7 +2,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/FieldReader.h"
 
+#include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -36,6 +39,8 @@ enum class RigidbodyConstraints : uint32_t {
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return static_cast<RigidbodyConstraints>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
 }
+QUELLAR_ENUM_NAMES(RigidbodyConstraints, None, FreezeRotationX, FreezeRotationY, FreezeRotationZ,
+                   FreezeRotation)
 constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag) {
     return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flag)) == static_cast<uint32_t>(flag);
 }
@@ -90,6 +95,40 @@ public:
     void MovePosition(const glm::vec3& position);
     /// Turns the body to `rotation` (world) at the next step, like `MovePosition`.
     void MoveRotation(const glm::quat& rotation);
+
+    /// Authored fields. `m_constraints` is a name (`"FreezeRotation"`) or the number of the combined flags.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_isKinematic", m_kinematic);
+        v("m_useGravity", m_useGravity);
+        v("m_mass", m_mass);
+        v("m_drag", m_drag);
+        v("m_angularDrag", m_angularDrag);
+        v("m_constraints", m_constraints);
+    }
+    /// Refuses what the setters refuse: a mass not above 0, a negative drag, unknown constraint flags.
+    void OnFieldsRead(ReadContext& context) {
+        if (!(m_mass > 0.0f)) {
+            PointerStep step(context, "m_mass");
+            context.Fail("expected a mass above 0, got " + fmt::format("{}", m_mass));
+        }
+        if (!(m_drag >= 0.0f)) {
+            PointerStep step(context, "m_drag");
+            context.Fail("expected 0 or more, got " + fmt::format("{}", m_drag));
+        }
+        if (!(m_angularDrag >= 0.0f)) {
+            PointerStep step(context, "m_angularDrag");
+            context.Fail("expected 0 or more, got " + fmt::format("{}", m_angularDrag));
+        }
+        if ((static_cast<uint32_t>(m_constraints) &
+             ~static_cast<uint32_t>(RigidbodyConstraints::FreezeRotation)) != 0) {
+            PointerStep step(context, "m_constraints");
+            context.Fail(
+                "expected a combination of FreezeRotationX (1), FreezeRotationY (2) and FreezeRotationZ (4), "
+                "got " +
+                std::to_string(static_cast<uint32_t>(m_constraints)));
+        }
+    }
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -18,6 +18,14 @@ public:
     ColliderShape Shape() const override { return ColliderShape::Sphere; }
     ColliderGeometry Geometry(const glm::vec3& scale) const override;
 
+    template <class V>
+    void VisitFields(V& v) {
+        Collider::VisitFields(v);
+        v("m_radius", m_radius);
+    }
+    /// Refuses a negative radius, as `SetRadius` does.
+    void OnFieldsRead(ReadContext& context) { CheckAuthoredSize(context, "m_radius", m_radius); }
+
 private:
     float m_radius = 0.5f;
 };

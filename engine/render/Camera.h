@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/data/EnumNames.h"
+#include "engine/data/FieldReader.h"
 
 namespace engine {
 
@@ -27,6 +31,7 @@ enum class CameraClear {
     /// Clears nothing.
     Nothing,
 };
+QUELLAR_ENUM_NAMES(CameraClear, SolidColor, DepthOnly, Nothing)
 
 /// Looks along its object's forward (+Z) with +Y up. Viewport points run from (0, 0) at the
 /// bottom-left to (1, 1) at the top-right of the frame; screen points are pixels from the
@@ -80,6 +85,35 @@ public:
 
     /// The enabled camera of lowest depth, the first in scene order among equals; null when none.
     static Camera* Main(const Scene& scene);
+
+    /// Authored fields; the pixel size comes from the renderer.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_fieldOfView", m_fieldOfView);
+        v("m_nearClip", m_near);
+        v("m_farClip", m_far);
+        v("m_clearMode", m_clear);
+        v("m_backgroundColor", m_background);
+        v("m_cullingMask", m_cullingMask);
+        v("m_depth", m_depth);
+    }
+    /// Refuses what `SetFieldOfView` and `SetClipPlanes` refuse.
+    void OnFieldsRead(ReadContext& context) {
+        if (!(m_fieldOfView > 0.0f && m_fieldOfView < 180.0f)) {
+            PointerStep step(context, "m_fieldOfView");
+            context.Fail("expected a field of view between 0 and 180 degrees, got " +
+                         fmt::format("{}", m_fieldOfView));
+        }
+        if (!(m_near > 0.0f)) {
+            PointerStep step(context, "m_nearClip");
+            context.Fail("expected a near clip distance above 0, got " + fmt::format("{}", m_near));
+        }
+        if (!(m_far > m_near)) {
+            PointerStep step(context, "m_farClip");
+            context.Fail("expected a far clip distance beyond the near one (" + fmt::format("{}", m_near) +
+                         "), got " + fmt::format("{}", m_far));
+        }
+    }
 
 private:
     float m_fieldOfView = 60.0f;

@@ -19,6 +19,15 @@ public:
     /// The unit direction the light travels in: its object's forward.
     glm::vec3 Direction() const;
 
+    /// Authored fields.
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_color", m_color);
+        v("m_intensity", m_intensity);
+    }
+    /// An authored negative intensity is taken as 0, as `SetIntensity` takes it.
+    void OnFieldsRead() { SetIntensity(m_intensity); }
+
 private:
     glm::vec3 m_color{1.0f, 0.96f, 0.9f};
     float m_intensity = 1.0f;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderAssets.h"
 
 namespace engine {
 
@@ -38,6 +39,21 @@ public:
     /// The cone in the object's local space, rebuilt first if a setting changed.
     const Mesh& GetMesh() const;
 
+    /// Authored fields: `m_material` names a material asset (none: the built-in "Beam" material).
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_gradient", m_gradient);
+        v("m_spotAngle", m_spotAngle);
+        v("m_fallOffEnd", m_fallOffEnd);
+        v("m_material", m_materialField);
+    }
+    /// Authored angles and lengths are clamped as the setters clamp them; the cone is rebuilt.
+    void OnFieldsRead() {
+        m_spotAngle = m_spotAngle < 0.0f ? 0.0f : (m_spotAngle > 179.0f ? 179.0f : m_spotAngle);
+        m_fallOffEnd = m_fallOffEnd < 0.0f ? 0.0f : m_fallOffEnd;
+        m_dirty = true;
+    }
+
 private:
     void Rebuild() const;
 
@@ -45,6 +61,8 @@ private:
     float m_spotAngle = 30.0f;
     float m_fallOffEnd = 3.0f;
     std::shared_ptr<Material> m_material;
+    // Authored: binding it fills the material.
+    MaterialAssetField m_materialField{m_material};
     // The mesh is a cache of the settings above, built when first drawn after a change.
     mutable Mesh m_mesh;
     mutable bool m_dirty = true;

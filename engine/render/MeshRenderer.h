@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderAssets.h"
 
 namespace engine {
 
@@ -38,12 +39,24 @@ public:
     /// True once material `index` is this renderer's own copy.
     bool OwnsMaterial(std::size_t index) const { return index < m_owned.size() && m_owned[index]; }
 
+    /// Authored fields: `m_mesh` names a mesh asset, `m_material` a material asset that becomes the one
+    /// shared material (as `SetSharedMaterial` sets it).
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_mesh", m_meshField);
+        v("m_material", m_materialField);
+    }
+
 private:
     Material& OwnCopy(std::size_t index);
 
     std::shared_ptr<Mesh> m_mesh;
     std::vector<std::shared_ptr<Material>> m_materials;
     std::vector<bool> m_owned;
+    // Authored: binding them fills the mesh and the shared material.
+    MeshAssetField m_meshField{m_mesh};
+    MaterialAssetField m_materialField{
+        [this](std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }};
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderAssets.h"
 
 namespace engine {
 
@@ -18,6 +20,12 @@ namespace engine {
 struct FloatRange {
     float min = 0.0f;
     float max = 0.0f;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("min", min);
+        v("max", max);
+    }
 };
 
 /// One live particle, in world space.
@@ -115,6 +123,40 @@ public:
     void OnUpdate() override;
     void OnDisabled() override;
 
+    /// Authored settings: `m_randomSeed` (absent or null: the built-in seed) restarts the system's own
+    /// random sequence; `m_material` names a material asset (none: the built-in "Particles" material).
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_duration", m_duration);
+        v("m_looping", m_looping);
+        v("m_playOnAwake", m_playOnAwake);
+        v("m_startLifetime", m_startLifetime);
+        v("m_startSpeed", m_startSpeed);
+        v("m_startSize", m_startSize);
+        v("m_startColor", m_startColor);
+        v("m_endColor", m_endColor);
+        v("m_gravityModifier", m_gravityModifier);
+        v("m_emissionRate", m_emissionRate);
+        v("m_burstCount", m_burstCount);
+        v("m_maxParticles", m_maxParticles);
+        v("m_shapeRadius", m_shapeRadius);
+        v("m_coneAngle", m_coneAngle);
+        v("m_randomSeed", m_randomSeed);
+        v("m_material", m_materialField);
+    }
+    /// Authored settings are clamped as their setters clamp them, and an authored seed is applied.
+    void OnFieldsRead() {
+        SetDuration(m_duration);
+        SetEmissionRate(m_emissionRate);
+        SetBurstCount(m_burstCount);
+        SetMaxParticles(m_maxParticles);
+        SetShapeRadius(m_shapeRadius);
+        SetConeAngle(m_coneAngle);
+        if (m_randomSeed) {
+            SetRandomSeed(*m_randomSeed);
+        }
+    }
+
 private:
     std::vector<ParticleSystem*> Family(bool withChildren);
     void PlaySelf();
@@ -143,6 +185,9 @@ private:
     float m_shapeRadius = 0.0f;
     float m_coneAngle = 25.0f;
     std::shared_ptr<Material> m_material;
+    // Authored: the seed content gives (kept so a written record says it), and the material's field.
+    std::optional<std::uint64_t> m_randomSeed;
+    MaterialAssetField m_materialField{m_material};
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -36,12 +37,26 @@ public:
     /// seen from -Z, tinted; empty without a texture.
     void AppendQuad(std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices) const;
 
+    /// Authored fields: `m_sprite` names a sprite image, `m_material` a material asset (none: the
+    /// built-in "Sprite" material).
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_sprite", m_spriteField);
+        v("m_color", m_color);
+        v("m_flipX", m_flipX);
+        v("m_flipY", m_flipY);
+        v("m_material", m_materialField);
+    }
+
 private:
     Sprite m_sprite;
     glm::vec4 m_color{1.0f};
     bool m_flipX = false;
     bool m_flipY = false;
     std::shared_ptr<Material> m_material;
+    // Authored: binding them fills the sprite and the material.
+    SpriteAssetField m_spriteField{m_sprite};
+    MaterialAssetField m_materialField{m_material};
 };
 
 }  // namespace engine
