@@ -68,13 +68,13 @@ TEST(PhysicsContent, TestWorldCollidersHaveTheirAuthoredShapesInTheWorld) {
     EXPECT_TRUE(zone->IsTrigger());
 
     // The ground's top is at y = 0 over its whole 20 x 20 extent; the zone is a ball of world radius 1
-    // (authored 0.5, scaled by 2) around (1.5, 1, -3).
+    // (authored 0.5, scaled by 2) around (1, 1, -3).
     PhysicsWorld& world = PhysicsWorld::Of(w.scene);
     RaycastHit hit;
     ASSERT_TRUE(world.Raycast({9, 5, 9}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.HitCollider, ground);
     EXPECT_NEAR(hit.Point.y, 0.0f, 1e-3f);
-    ASSERT_TRUE(world.Raycast({1.5f, 5, -3}, {0, -1, 0}, hit));
+    ASSERT_TRUE(world.Raycast({1, 5, -3}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.HitCollider, zone);
     EXPECT_NEAR(hit.Point.y, 2.0f, 1e-3f);
     EXPECT_FALSE(world.Raycast({10.5f, 5, 0}, {0, -1, 0}, hit));  // beyond the ground's edge
@@ -85,7 +85,7 @@ TEST(PhysicsContent, ABodyMovingIntoTheTestWorldTriggerFiresItsEnterAndABoxRests
     SceneObject& root = w.Build("templates/test_world");
     auto& zone = root.Find("PickupZone")->AddComponent<ContactRecorder>(&w.events);
     SceneObject& probe = w.scene.CreateObject("Probe");
-    probe.GetTransform().SetPosition({1.5f, 1, -10});
+    probe.GetTransform().SetPosition({1, 1, -10});
     probe.AddComponent<Rigidbody>().SetKinematic(true);
     probe.AddComponent<SphereCollider>(0.25f);
     SceneObject& crate = w.scene.CreateObject("Falling");
@@ -95,7 +95,7 @@ TEST(PhysicsContent, ABodyMovingIntoTheTestWorldTriggerFiresItsEnterAndABoxRests
     w.Step(2);
     EXPECT_TRUE(w.events.empty());
 
-    probe.GetTransform().SetPosition({1.5f, 1, -3.5f});
+    probe.GetTransform().SetPosition({1, 1, -3.5f});
     w.Step();
     EXPECT_EQ(w.events, (std::vector<std::string>{"PickupZone:TriggerEnter:Probe"}));
     EXPECT_EQ(zone.Count("TriggerEnter"), 1);
