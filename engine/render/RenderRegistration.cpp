@@ -108,11 +108,16 @@ float ReadPositive(const Json& json, ReadContext& context) {
     return value;
 }
 
-int ReadAtLeast(const Json& json, ReadContext& context, int least) {
+/// Most divisions a primitive may be asked for: far beyond what looks round, short of a mesh that
+/// would exhaust memory.
+constexpr int MaxDivisions = 512;
+
+int ReadDivisions(const Json& json, ReadContext& context, int least) {
     int value = 0;
     ReadValue(json, value, context);
-    if (value < least) {
-        context.Fail("expected an integer of at least " + std::to_string(least) + ", got " + json.dump());
+    if (value < least || value > MaxDivisions) {
+        context.Fail("expected an integer from " + std::to_string(least) + " to " +
+                     std::to_string(MaxDivisions) + ", got " + json.dump());
     }
     return value;
 }
@@ -185,11 +190,11 @@ std::unique_ptr<Asset> LoadMeshKind(AssetLoadContext& loading) {
         } else if (key == "minorRadius") {
             p.minorRadius = ReadPositive(value, context);
         } else if (key == "segments") {
-            p.segments = ReadAtLeast(value, context, 3);
+            p.segments = ReadDivisions(value, context, 3);
         } else if (key == "rings") {
-            p.rings = ReadAtLeast(value, context, type == PrimitiveType::Capsule ? 1 : 2);
+            p.rings = ReadDivisions(value, context, type == PrimitiveType::Capsule ? 1 : 2);
         } else if (key == "sides") {
-            p.sides = ReadAtLeast(value, context, 3);
+            p.sides = ReadDivisions(value, context, 3);
         }
     }
     if (!customised) {
