@@ -9,6 +9,8 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Context.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRegistration.h"
 
@@ -23,6 +25,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
+    RegisterRenderTypes(types);
+    RegisterPhysicsTypes(types);
     types.Register<UiEventSystem>();
 }
 
@@ -30,6 +34,7 @@ void RegisterEngineLoaders(AssetDatabase& assets) {
     RegisterAnimationLoaders(assets);
     RegisterAudioClipLoader(assets);
     RegisterUiLoaders(assets);
+    RegisterRenderLoaders(assets);
 }
 
 }  // namespace engine
