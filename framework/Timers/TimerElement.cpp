@@ -10,17 +10,26 @@
 namespace Corvane {
 
 TimerElement::TimerElement(Span targetTime, Listener onUpdate, Listener onComplete)
-    : m_targetTime(targetTime), m_seconds(targetTime) {
+    : m_targetTime(targetTime), m_seconds(std::clamp(targetTime, -LongestSpan, LongestSpan)) {
     Append(m_onUpdate, std::move(onUpdate));
     Append(m_onComplete, std::move(onComplete));
 }
 
-void TimerElement::AddTime(float time) {
-    if (!std::isfinite(time)) {
-        throw std::invalid_argument("TimerElement::AddTime: " + std::to_string(time) +
+TimerElement::Span TimerElement::FromSeconds(double seconds, const char* what) {
+    if (!std::isfinite(seconds)) {
+        throw std::invalid_argument(std::string(what) + ": " + std::to_string(seconds) +
                                     " is not a number of seconds");
     }
-    m_seconds += Span(std::llround(static_cast<double>(time) * 1e6));
+    // Held before the conversion: a count past the 64-bit range has no defined rounding.
+    const double longest = static_cast<double>(LongestSpan.count());
+    const Span span(std::llround(std::clamp(seconds * 1e6, -longest, longest)));
+    return std::clamp(span, -LongestSpan, LongestSpan);
+}
+
+void TimerElement::AddTime(float time) {
+    const Span added = FromSeconds(static_cast<double>(time), "TimerElement::AddTime");
+    // Both lie within ±LongestSpan, so the sum cannot overflow before it is held.
+    m_seconds = std::clamp(m_seconds + added, -LongestSpan, LongestSpan);
 }
 
 void TimerElement::SetRoutine(engine::RoutineHandle routine) {

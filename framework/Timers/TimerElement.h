@@ -25,8 +25,16 @@ public:
 
     /// One second.
     static constexpr Span SecondSpan = std::chrono::seconds(1);
+    /// The longest remaining time either way (about 73,000 years): longer lengths and sums stop here, so
+    /// adding and ticking never overflow.
+    static constexpr Span LongestSpan = Span::max() / 4;
 
-    /// Both spans are `targetTime`; the two listeners start their lists (empty ones too).
+    /// `seconds` as a span, held to ±`LongestSpan`; a value that is not finite is refused with
+    /// `std::invalid_argument`, naming `what`.
+    static Span FromSeconds(double seconds, const char* what);
+
+    /// Both spans are `targetTime` (the remaining one held to ±`LongestSpan`); the two listeners start
+    /// their lists (empty ones too).
     TimerElement(Span targetTime, Listener onUpdate, Listener onComplete);
     virtual ~TimerElement() = default;
     TimerElement(const TimerElement&) = delete;
@@ -41,8 +49,8 @@ public:
     /// True once the end has been announced.
     bool IsTimeout() const { return m_isTimeout; }
 
-    /// Adds `time` seconds to the remaining time (negative shortens); a value that is not finite is
-    /// refused with `std::invalid_argument`.
+    /// Adds `time` seconds to the remaining time (negative shortens), held to ±`LongestSpan`; a value that
+    /// is not finite is refused with `std::invalid_argument`.
     virtual void AddTime(float time);
     virtual void SetRoutine(engine::RoutineHandle routine);
     /// Calls every update listener in list order with this timer.

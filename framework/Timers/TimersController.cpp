@@ -11,11 +11,7 @@ namespace Corvane {
 
 TimersController::TimerPtr TimersController::StartTimer(float time, TimerElement::Listener onUpdate,
                                                         TimerElement::Listener onComplete) {
-    if (!std::isfinite(time)) {
-        throw std::invalid_argument("TimersController::StartTimer: " + std::to_string(time) +
-                                    " is not a number of seconds");
-    }
-    const TimerElement::Span length(std::llround(static_cast<double>(time) * 1e6));
+    const TimerElement::Span length = TimerElement::FromSeconds(time, "TimersController::StartTimer");
     auto timer = std::make_shared<TimerElement>(length, std::move(onUpdate), std::move(onComplete));
     timer->SetRoutine(StartRoutine(Countdown(timer)));
     return timer;

@@ -25,7 +25,8 @@ public:
     // after it has ended and left the service.
     using TimerPtr = std::shared_ptr<TimerElement>;
 
-    /// Makes a timer of `time` seconds (refused with `std::invalid_argument` when not finite) and starts
+    /// Makes a timer of `time` seconds (refused with `std::invalid_argument` when not finite, held to
+    /// ±`TimerElement::LongestSpan`) and starts
     /// its countdown at once. The timer never runs when this object is not active (the routine start is
     /// refused and logged).
     virtual TimerPtr StartTimer(float time, TimerElement::Listener onUpdate,

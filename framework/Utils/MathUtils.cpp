@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/base/Convert.h"
 #include "engine/base/Random.h"
 
 namespace Corvane {
@@ -77,7 +78,9 @@ glm::vec3 MathUtils::GetCloseDestinationPoint(const std::vector<glm::vec3>& posi
 }
 
 int MathUtils::GetPercent(int value, int percent) {
-    return static_cast<int>(std::round(static_cast<double>(value) * percent / 100.0));
+    // A result outside the int range goes through the engine's checked conversion rather than an
+    // undefined cast.
+    return engine::FloatToInt(std::round(static_cast<double>(value) * percent / 100.0));
 }
 
 }  // namespace Corvane

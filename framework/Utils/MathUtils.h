@@ -41,7 +41,8 @@ public:
     /// The listed point nearest to `position` (the first on ties), or the origin for an empty list.
     static glm::vec3 GetCloseDestinationPoint(const std::vector<glm::vec3>& positionsList,
                                               const glm::vec3& position);
-    /// value × percent / 100, rounded to a whole number with halves away from zero.
+    /// value × percent / 100, rounded to a whole number with halves away from zero; a result outside the
+    /// 32-bit range gives `engine::kUnrepresentableInt`, as every float-to-int conversion does.
     static int GetPercent(int value, int percent);
 };
 

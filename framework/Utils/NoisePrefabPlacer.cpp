@@ -1,7 +1,10 @@
 // Scatters object templates over a box by a seeded noise field.
 #include "framework/Utils/NoisePrefabPlacer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/assets/Instantiate.h"
 #include "engine/base/Random.h"
@@ -21,6 +24,16 @@ glm::vec2 Gradient(int x, int y) {
     h ^= h >> 15;
     const float angle = static_cast<float>(h & 0xffffu) / 65536.0f * 6.2831853f;
     return {std::cos(angle), std::sin(angle)};
+}
+
+template <glm::length_t N>
+bool Finite(const glm::vec<N, float>& v) {
+    for (glm::length_t i = 0; i < N; ++i) {
+        if (!std::isfinite(v[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 float Fade(float t) {
@@ -56,15 +69,44 @@ void NoisePrefabPlacer::Clear() {
 }
 
 void NoisePrefabPlacer::Place(engine::Container& container) {
+    // Checked before anything is cleared: a typo in the fields keeps the earlier placement.
+    const bool finite = Finite(m_bounds.Center) && Finite(m_bounds.Size) && Finite(m_objectSize) &&
+                        std::isfinite(m_noiseFrequency);
+    if (!finite) {
+        throw std::invalid_argument("NoisePrefabPlacer on '" + GetObject().Path() +
+                                    "': m_bounds, m_objectSize and m_noiseFrequency must be finite numbers");
+    }
+    const glm::vec3 min = m_bounds.Center - m_bounds.Size * 0.5f;
+    const float shift = static_cast<float>(m_noiseSeed % 10000);
+    const bool placesNothing = m_prefabs.empty() || m_objectSize.x <= 0.0f || m_objectSize.y <= 0.0f;
+    const double columnCount =
+        placesNothing ? 0.0 : std::floor(static_cast<double>(m_bounds.Size.x) / m_objectSize.x);
+    const double rowCount =
+        placesNothing ? 0.0 : std::floor(static_cast<double>(m_bounds.Size.z) / m_objectSize.y);
+    if (columnCount * rowCount > static_cast<double>(MaxCells)) {
+        throw std::invalid_argument("NoisePrefabPlacer on '" + GetObject().Path() + "': a grid of " +
+                                    std::to_string(columnCount) + " by " + std::to_string(rowCount) +
+                                    " cells is more than " + std::to_string(MaxCells) +
+                                    "; expected a larger m_objectSize or smaller m_bounds");
+    }
+    // The noise lattice is indexed by int: every sampled coordinate must stay well inside that range.
+    const auto reach = [&](float low, float size) {
+        const double f = m_noiseFrequency;
+        return std::max(std::abs(low * f), std::abs((static_cast<double>(low) + size) * f)) + std::abs(shift);
+    };
+    if (!placesNothing && (reach(min.x, m_bounds.Size.x) > MaxNoiseCoordinate ||
+                           reach(min.z, m_bounds.Size.z) > MaxNoiseCoordinate)) {
+        throw std::invalid_argument("NoisePrefabPlacer on '" + GetObject().Path() +
+                                    "': m_bounds × m_noiseFrequency reaches past the noise field (at most " +
+                                    std::to_string(static_cast<long>(MaxNoiseCoordinate)) + " either way)");
+    }
     Clear();
-    if (m_prefabs.empty() || m_objectSize.x <= 0.0f || m_objectSize.y <= 0.0f) {
+    if (placesNothing) {
         return;
     }
     engine::Random random(static_cast<std::uint64_t>(static_cast<std::int64_t>(m_noiseSeed)));
-    const glm::vec3 min = m_bounds.Center - m_bounds.Size * 0.5f;
-    const int columns = static_cast<int>(std::floor(m_bounds.Size.x / m_objectSize.x));
-    const int rows = static_cast<int>(std::floor(m_bounds.Size.z / m_objectSize.y));
-    const float shift = static_cast<float>(m_noiseSeed % 10000);
+    const int columns = static_cast<int>(columnCount);
+    const int rows = static_cast<int>(rowCount);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const glm::vec2 cell(min.x + (static_cast<float>(column) + 0.5f) * m_objectSize.x,

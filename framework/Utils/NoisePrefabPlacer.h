@@ -35,7 +35,15 @@ struct PlacerBounds {
 /// generator seeded with `m_noiseSeed`, so the same settings always give the same placement.
 class NoisePrefabPlacer : public engine::Component {
 public:
+    /// The most cells one placement may cover.
+    static constexpr long MaxCells = 1'000'000;
+    /// The largest noise coordinate (cell centre × frequency + seed shift) a placement may sample.
+    static constexpr double MaxNoiseCoordinate = 1 << 30;
+
     /// Removes what an earlier `Place` made, then places anew under this object through `container`.
+    /// Fields that are not finite, a grid of more than `MaxCells` cells, or a box whose noise coordinates
+    /// pass `MaxNoiseCoordinate` are refused with `std::invalid_argument` naming the object, and the
+    /// earlier placement stays.
     void Place(engine::Container& container);
     /// Destroys the placed objects.
     void Clear();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,33 @@ TEST_F(TimersFixture, StoppingWithEventsUpdatesOnceThenCompletesOnceAndASecondSt
     TimerElement stranger(TimerElement::SecondSpan, Recording("stranger"), nullptr);
     m_timers->StopTimer(stranger, true);
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TimersFixture, LengthsAndAddedTimesPastTheSpanRangeAreHeldAtTheLongestSpan) {
+    // A huge but finite number of seconds has no 64-bit count of microseconds; it is held, never
+    // wrapped round to a time that has already run out.
+    auto timer = m_timers->StartTimer(10.0f, Recording("update"), Recording("complete"));
+    timer->AddTime(3e38f);
+    EXPECT_EQ(timer->Remain(), TimerElement::LongestSpan);
+    timer->AddTime(3e38f);
+    EXPECT_EQ(timer->Remain(), TimerElement::LongestSpan);
+    Run(2.0);
+    EXPECT_EQ(Take().size(), 2u);
+    EXPECT_FALSE(timer->IsTimeout());
+
+    timer->AddTime(-3e38f);  // the longest span back: about where the timer stood
+    EXPECT_EQ(timer->Remain(),
+              TimerElement::LongestSpan - 2 * TimerElement::SecondSpan - TimerElement::LongestSpan);
+    timer->AddTime(-3e38f);
+    EXPECT_EQ(timer->Remain(), -TimerElement::LongestSpan);
+    Run(1.0);
+    EXPECT_EQ(Take().size(), 2u);  // one last update, then the end
+    EXPECT_TRUE(timer->IsTimeout());
+
+    auto longest = m_timers->StartTimer(1e30f, nullptr, nullptr);
+    EXPECT_EQ(longest->Remain(), TimerElement::LongestSpan);
+    EXPECT_THROW(m_timers->StartTimer(NAN, nullptr, nullptr), std::invalid_argument);
+    EXPECT_THROW(timer->AddTime(INFINITY), std::invalid_argument);
 }
 
 TEST_F(TimersFixture, ATimeScaleOfZeroPausesTheCountdown) {

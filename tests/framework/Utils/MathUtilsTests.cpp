@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "engine/base/Convert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Scene.h"
@@ -21,6 +24,9 @@ TEST(MathUtils, MapValueInterpolationAndPercent) {
     EXPECT_EQ(MathUtils::GetPercent(5, 50), 3);
     EXPECT_EQ(MathUtils::GetPercent(-5, 50), -3);
     EXPECT_EQ(MathUtils::GetPercent(7, 10), 1);
+    // Past the 32-bit range the engine's conversion rule applies instead of an undefined cast.
+    EXPECT_EQ(MathUtils::GetPercent(INT32_MAX, 200), engine::kUnrepresentableInt);
+    EXPECT_EQ(MathUtils::GetPercent(INT32_MAX, 100), INT32_MAX);
 }
 
 TEST(MathUtils, ProbabilityEndsAreCertainAndASeedRepeats) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -64,6 +68,40 @@ TEST_F(PlacerFixture, TheSameSettingsGiveTheSamePlacementInsideTheBoxAndAHigherT
     m_placer->m_spawnThreshold = 1.0f;
     m_placer->Place(m_container);
     EXPECT_TRUE(m_placer->Objects().empty());
+}
+
+TEST_F(PlacerFixture, FieldsThatWouldAskForAnEndlessGridAreRefusedAndTheEarlierPlacementStays) {
+    m_placer->Place(m_container);
+    const auto first = Positions();
+    ASSERT_FALSE(first.empty());
+
+    struct Case {
+        const char* What;
+        PlacerBounds Bounds;
+        glm::vec2 ObjectSize;
+        float Frequency;
+        const char* Named;
+    };
+    const Case cases[] = {
+        {"a cell size that is not a number", {{0, 0, 0}, {20, 0, 20}}, {NAN, 1}, 0.3f, "finite"},
+        {"an endless box", {{0, 0, 0}, {INFINITY, 0, 20}}, {1, 1}, 0.3f, "finite"},
+        {"a tiny cell", {{0, 0, 0}, {20, 0, 20}}, {0.0001f, 0.0001f}, 0.3f, "more than 1000000"},
+        {"a frequency past the noise field", {{0, 0, 0}, {20, 0, 20}}, {1, 1}, 1e12f, "noise field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        m_placer->m_bounds = c.Bounds;
+        m_placer->m_objectSize = c.ObjectSize;
+        m_placer->m_noiseFrequency = c.Frequency;
+        try {
+            m_placer->Place(m_container);
+            ADD_FAILURE() << "not refused";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("Placer"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.Named), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(Positions(), first);
+    }
 }
 
 TEST(NoisePrefabPlacer, NoiseStaysWithinZeroAndOneAndVariesSmoothly) {
