@@ -35,12 +35,16 @@ AudioSource& AudioSource::SetClip(AudioClip* clip) {
 }
 
 AudioSource& AudioSource::SetVolume(float volume) {
-    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!std::isnan(volume)) {
+        m_volume = std::clamp(volume, 0.0f, 1.0f);
+    }
     return *this;
 }
 
 AudioSource& AudioSource::SetPitch(float pitch) {
-    m_pitch = std::max(pitch, 0.0f);
+    if (std::isfinite(pitch)) {
+        m_pitch = std::max(pitch, 0.0f);
+    }
     return *this;
 }
 
@@ -50,12 +54,16 @@ AudioSource& AudioSource::SetLoop(bool loop) {
 }
 
 AudioSource& AudioSource::SetSpatialBlend(float blend) {
-    m_spatialBlend = std::clamp(blend, 0.0f, 1.0f);
+    if (!std::isnan(blend)) {
+        m_spatialBlend = std::clamp(blend, 0.0f, 1.0f);
+    }
     return *this;
 }
 
 AudioSource& AudioSource::SetMaxDistance(float distance) {
-    m_maxDistance = std::max(distance, 0.01f);
+    if (!std::isnan(distance)) {
+        m_maxDistance = std::max(distance, 0.01f);
+    }
     return *this;
 }
 

@@ -32,7 +32,8 @@ public:
     /// 0 to 1.
     float Volume() const { return m_volume; }
     AudioSource& SetVolume(float volume);
-    /// Playback speed, at least 0 (1 is the clip as recorded).
+    /// Playback speed, at least 0 (1 is the clip as recorded); a value that is not a finite number is
+    /// ignored.
     float Pitch() const { return m_pitch; }
     AudioSource& SetPitch(float pitch);
     /// Whether `Play` repeats the clip until stopped (read every frame, so it can change while playing).
@@ -41,7 +42,7 @@ public:
     /// 0: heard the same everywhere; 1: fully attenuated by distance to the listener.
     float SpatialBlend() const { return m_spatialBlend; }
     AudioSource& SetSpatialBlend(float blend);
-    /// World units at which a fully spatial sound falls silent (more than 0).
+    /// World units at which a fully spatial sound falls silent (at least 0.01; not a number is ignored).
     float MaxDistance() const { return m_maxDistance; }
     AudioSource& SetMaxDistance(float distance);
     /// The group it is routed to; null plays straight to the output.
@@ -70,6 +71,15 @@ public:
         v("m_loop", m_loop);
         v("m_spatialBlend", m_spatialBlend);
         v("m_maxDistance", m_maxDistance);
+    }
+
+    /// Authored values go through the setters, so a file clamps them as code does (a negative pitch
+    /// would otherwise play the clip backwards past its start).
+    void OnFieldsRead() {
+        SetVolume(m_volume);
+        SetPitch(m_pitch);
+        SetSpatialBlend(m_spatialBlend);
+        SetMaxDistance(m_maxDistance);
     }
 
     void OnCreated() override;

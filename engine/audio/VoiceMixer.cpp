@@ -30,7 +30,14 @@ void VoiceMixer::Update(std::span<const AudioVoice> voices) {
         Playing playing;
         playing.Id = voice.Id;
         playing.Clip = voice.Clip;
-        playing.Position = std::max(0.0, voice.StartSeconds) * voice.Clip->SampleRate;
+        const double frames = static_cast<double>(voice.Clip->FrameCount());
+        const double start = std::isfinite(voice.StartSeconds) ? std::max(0.0, voice.StartSeconds) : 0.0;
+        playing.Position = start * voice.Clip->SampleRate;
+        if (playing.Position >= frames) {
+            // A start past the end: a loop comes round to its place, a one-off play has nothing left.
+            playing.Position = voice.Loop ? std::fmod(playing.Position, frames) : 0.0;
+            playing.Ended = !voice.Loop;
+        }
         playing.Gain = voice.Gain;  // a clip starts at its own beginning, so no ramp in
         playing.TargetGain = voice.Gain;
         playing.Pitch = voice.Pitch;
@@ -57,7 +64,9 @@ void VoiceMixer::RenderVoice(Playing& voice, std::span<float> stereo) const {
     const AudioClipData& clip = *voice.Clip;
     const int64_t frames = clip.FrameCount();
     const size_t outFrames = stereo.size() / 2;
-    const double step = static_cast<double>(voice.Pitch) * clip.SampleRate / m_outputRate;
+    // A pitch that is negative or not a number would walk off the samples; it holds the voice still.
+    const double pitch = voice.Pitch > 0.0f && std::isfinite(voice.Pitch) ? voice.Pitch : 0.0;
+    const double step = pitch * clip.SampleRate / m_outputRate;
     const float gainStep = outFrames ? (voice.TargetGain - voice.Gain) / static_cast<float>(outFrames) : 0.0f;
     const bool stereoClip = clip.Channels == 2;
     const auto& samples = clip.Samples;
@@ -66,7 +75,7 @@ void VoiceMixer::RenderVoice(Playing& voice, std::span<float> stereo) const {
             if (!voice.Loop) {
                 return 0.0f;
             }
-            frame -= frames;
+            frame %= frames;
         }
         return samples[static_cast<size_t>(frame * clip.Channels + (stereoClip ? channel : 0))];
     };

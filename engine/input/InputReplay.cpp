@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -127,6 +128,10 @@ InputReplay InputReplay::Parse(std::string_view text, const std::string& sourceN
             if (frame <= lastFrame) {
                 reader.Fail(fmt::format("frame {} comes after frame {} (frame numbers must increase)", frame,
                                         lastFrame));
+            }
+            if (frame == std::numeric_limits<int64_t>::max()) {
+                // The frame count is one past the last frame, so the last frame number must leave room.
+                reader.Fail(fmt::format("frame {} is too large", frame));
             }
             if (delta < 0.0) {
                 reader.Fail(fmt::format("time step {} is negative", words[2]));

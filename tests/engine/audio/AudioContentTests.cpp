@@ -13,6 +13,9 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -119,6 +122,32 @@ TEST_F(AudioContentTest, SourceAuthoredInATemplatePlaysItsClipThroughItsMixerGro
 
     Instantiate(assets.Load<ObjectTemplate>("templates/typo"), container, scene);
     EXPECT_TRUE(log.Contains("AudioSource on 'Typo': mixer 'audio/mixer' has no group 'Stepz'"));
+}
+
+TEST_F(AudioContentTest, AuthoredValuesOutOfRangeAreClampedAsTheSettersClampThem) {
+    content.Write("templates/wild.json", R"({
+        "$kind": "template", "name": "Wild",
+        "components": [{"$type": "AudioSource", "m_clip": "sounds/moo", "m_volume": 3, "m_pitch": -1,
+                        "m_spatialBlend": -2, "m_maxDistance": 0}]
+    })");
+    AssetDatabase assets(content.Root(), &types);
+    RegisterAudioClipLoader(assets);
+    Container container;
+    AudioSource& source = *Instantiate(assets.Load<ObjectTemplate>("templates/wild"), container, scene)
+                               .GetComponent<AudioSource>();
+    EXPECT_EQ(source.Volume(), 1.0f);
+    EXPECT_EQ(source.Pitch(), 0.0f);  // a negative speed would play from before the clip's start
+    EXPECT_EQ(source.SpatialBlend(), 0.0f);
+    EXPECT_EQ(source.MaxDistance(), 0.01f);
+
+    source.SetPitch(std::numeric_limits<float>::quiet_NaN()).SetMaxDistance(std::nanf(""));
+    EXPECT_EQ(source.Pitch(), 0.0f);
+    EXPECT_EQ(source.MaxDistance(), 0.01f);
+    source.SetSpatialBlend(1.0f).Play();
+    scene.CreateObject("ears").AddComponent<AudioListener>();  // at the source: distance 0
+    scene.Step(0.1);
+    ASSERT_NE(device.FindCurrent("moo"), nullptr);
+    EXPECT_EQ(device.FindCurrent("moo")->Gain, 1.0f);
 }
 
 TEST_F(AudioContentTest, ListenerEnabledBeforeTheSystemIsFoundOnItsFirstFrame) {

@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/VoiceMixer.h"
@@ -60,6 +62,44 @@ TEST(VoiceMixer, StereoLoopsPitchAndClipping) {
     const std::vector<float> expected = {0.75f, -0.75f, 1.0f, -1.0f, 0.75f, -0.75f};
     for (size_t i = 0; i < out.size(); ++i) {
         EXPECT_NEAR(out[i], expected[i], 1e-6f) << "sample " << i;
+    }
+}
+
+TEST(VoiceMixer, StartsPastTheEndAndBadPitchesStayInsideTheClip) {
+    const AudioClip clip("steps", 1000, 1, {0.1f, 0.2f, 0.3f, 0.4f});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* Name;
+        float Pitch;
+        bool Loop;
+        double Start;
+        std::vector<float> Left;  // the left channel of four frames
+    } cases[] = {
+        {"looped, nine frames in: comes round to frame 1", 1.0f, true, 0.009, {0.2f, 0.3f, 0.4f, 0.1f}},
+        {"looped, many lengths in", 1.0f, true, 400.0, {0.1f, 0.2f, 0.3f, 0.4f}},
+        {"one-off past its end: silent", 1.0f, false, 0.009, {0, 0, 0, 0}},
+        {"start not a number: from the top", 1.0f, false, std::nan(""), {0.1f, 0.2f, 0.3f, 0.4f}},
+        {"negative pitch holds still", -1.0f, true, 0.0, {0.1f, 0.1f, 0.1f, 0.1f}},
+        {"pitch not a number holds still", nan, true, 0.002, {0.3f, 0.3f, 0.3f, 0.3f}},
+        {"infinite pitch holds still", inf, false, 0.0, {0.1f, 0.1f, 0.1f, 0.1f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        VoiceMixer mixer(1000);
+        AudioVoice voice = MakeVoice(1, clip, 1.0f, c.Loop);
+        voice.Pitch = c.Pitch;
+        voice.StartSeconds = c.Start;
+        const AudioVoice voices[] = {voice};
+        mixer.Update(voices);
+        for (int buffer = 0; buffer < 3; ++buffer) {  // later buffers keep within the clip too
+            const auto out = Render(mixer, 4);
+            if (buffer == 0) {
+                for (size_t i = 0; i < 4; ++i) {
+                    EXPECT_NEAR(out[i * 2], c.Left[i], 1e-6f) << "frame " << i;
+                }
+            }
+        }
     }
 }
 

@@ -243,6 +243,8 @@ TEST(InputReplay, BrokenRecordingsNameTheFileAndLine) {
         {"quellar-input 1\nframe 0 -0.1\n", "rec.input:2: time step -0.1 is negative"},
         {"quellar-input 1\nframe 3 0.1\nframe 3 0.1\n",
          "rec.input:3: frame 3 comes after frame 3 (frame numbers must increase)"},
+        {"quellar-input 1\nframe 9223372036854775807 0.1\n",
+         "rec.input:2: frame 9223372036854775807 is too large"},
         {"quellar-input 1\nframe 0 0.1\nkey_down Jump\n", "rec.input:3: unknown key 'Jump'"},
         {"quellar-input 1\nframe 0 0.1\nmove 1 inf\n",
          "rec.input:3: 'inf' is not a finite number (a y position expected)"},
