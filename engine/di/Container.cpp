@@ -58,26 +58,48 @@ void Container::Add(Binding binding) {
     }
 }
 
+std::vector<size_t> Container::LiveIndices(const std::type_info& type) const {
+    std::vector<size_t> live;
+    auto it = m_byKey.find(std::type_index(type));
+    if (it != m_byKey.end()) {
+        for (size_t index : it->second) {
+            if (!IsGone(m_bindings[index])) {
+                live.push_back(index);
+            }
+        }
+    }
+    return live;
+}
+
+namespace {
+void* PointerUnder(const std::vector<std::pair<std::type_index, void*>>& keys, const std::type_info& type) {
+    for (const auto& [key, pointer] : keys) {
+        if (key == std::type_index(type)) {
+            return pointer;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 void* Container::TryResolveKey(const std::type_info& type) {
     for (Container* c = this; c != nullptr; c = c->m_parent) {
-        auto it = c->m_byKey.find(std::type_index(type));
-        if (it == c->m_byKey.end() || it->second.empty()) {
+        const std::vector<size_t> live = c->LiveIndices(type);
+        if (live.empty()) {
             continue;
         }
-        if (it->second.size() > 1) {
-            throw ResolveError("Found " + std::to_string(it->second.size()) + " bindings of '" +
+        if (live.size() > 1) {
+            throw ResolveError("Found " + std::to_string(live.size()) + " bindings of '" +
                                TypeNameOf(type).Full + "' in container '" + c->m_name +
                                "' where one was expected");
         }
-        Binding& binding = c->m_bindings[it->second.front()];
-        if (c->m_started && binding.AsComponent != nullptr && !binding.AsComponent->m_injected) {
-            c->InjectComponent(*binding.AsComponent);
+        const size_t index = live.front();
+        if (Component* component = c->m_bindings[index].AsComponent;
+            c->m_started && component != nullptr && !component->m_injected) {
+            c->InjectComponent(*component);
         }
-        for (const auto& [key, pointer] : binding.Keys) {
-            if (key == std::type_index(type)) {
-                return pointer;
-            }
-        }
+        // By index again: the injection may have bound more and moved the bindings.
+        return PointerUnder(c->m_bindings[index].Keys, type);
     }
     return nullptr;
 }
@@ -85,22 +107,14 @@ void* Container::TryResolveKey(const std::type_info& type) {
 std::vector<void*> Container::ResolveAllKey(const std::type_info& type) {
     std::vector<void*> result;
     for (Container* c = this; c != nullptr; c = c->m_parent) {
-        auto it = c->m_byKey.find(std::type_index(type));
-        if (it == c->m_byKey.end()) {
-            continue;
-        }
-        // Copy: injecting one may bind more.
-        const std::vector<size_t> indices = it->second;
-        for (size_t index : indices) {
-            Binding& binding = c->m_bindings[index];
-            if (c->m_started && binding.AsComponent != nullptr && !binding.AsComponent->m_injected) {
-                c->InjectComponent(*binding.AsComponent);
+        // A copy, and bindings read by index after each injection: injecting one may bind more.
+        for (size_t index : c->LiveIndices(type)) {
+            if (Component* component = c->m_bindings[index].AsComponent;
+                c->m_started && component != nullptr && !component->m_injected) {
+                c->InjectComponent(*component);
             }
-            for (const auto& [key, pointer] : binding.Keys) {
-                if (key == std::type_index(type)) {
-                    result.push_back(pointer);
-                    break;
-                }
+            if (!IsGone(c->m_bindings[index])) {
+                result.push_back(PointerUnder(c->m_bindings[index].Keys, type));
             }
         }
     }
@@ -109,8 +123,7 @@ std::vector<void*> Container::ResolveAllKey(const std::type_info& type) {
 
 bool Container::HasKey(const std::type_info& type) const {
     for (const Container* c = this; c != nullptr; c = c->m_parent) {
-        auto it = c->m_byKey.find(std::type_index(type));
-        if (it != c->m_byKey.end() && !it->second.empty()) {
+        if (!c->LiveIndices(type).empty()) {
             return true;
         }
     }
@@ -124,7 +137,8 @@ void Container::Start() {
     m_started = true;
     // By index: injection may bind more, which are injected as they are added.
     for (size_t i = 0; i < m_bindings.size(); ++i) {
-        if (Component* component = m_bindings[i].AsComponent; component != nullptr) {
+        if (Component* component = m_bindings[i].AsComponent;
+            component != nullptr && !IsGone(m_bindings[i])) {
             InjectComponent(*component);
         }
     }
@@ -138,7 +152,8 @@ void Container::Dispose() {
     std::vector<IDisposable*> done;
     for (size_t i = m_bindings.size(); i-- > 0;) {
         IDisposable* disposable = m_bindings[i].AsDisposable;
-        if (disposable == nullptr || std::find(done.begin(), done.end(), disposable) != done.end()) {
+        if (disposable == nullptr || IsGone(m_bindings[i]) ||
+            std::find(done.begin(), done.end(), disposable) != done.end()) {
             continue;
         }
         done.push_back(disposable);
@@ -147,6 +162,11 @@ void Container::Dispose() {
         } catch (const std::exception& e) {
             WriteLog(LogChannel::Error, "[engine::Container] Dispose of '" +
                                             TypeNameOf(typeid(*disposable)).Full + "' failed: " + e.what());
+        } catch (...) {
+            // Dispose also runs from the destructor, where anything escaping would end the program.
+            WriteLog(LogChannel::Error, "[engine::Container] Dispose of '" +
+                                            TypeNameOf(typeid(*disposable)).Full +
+                                            "' failed: unknown exception");
         }
     }
     for (size_t i = m_bindings.size(); i-- > 0;) {

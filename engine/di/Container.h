@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/TypeName.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -94,6 +95,8 @@ public:
 /// - `Dispose()` calls `IDisposable::Dispose` on every instance bound under `IDisposable`, in reverse
 ///   binding order, once; then releases owned instances in reverse binding order. Destroying a
 ///   started container disposes it.
+/// - A bound component destroyed before its container leaves the bindings: it is no longer resolved,
+///   counted, injected or disposed.
 /// - `InjectObject(root)` injects every component of the tree in depth-first pre-order, each object's
 ///   components in order. A subtree whose object carries an `ObjectContext` is handed to that context
 ///   instead (it gets this container as its parent and, unless it waits to be run explicitly, runs
@@ -196,6 +199,9 @@ private:
     struct Binding {
         void* Instance = nullptr;  // the most-derived object
         Component* AsComponent = nullptr;
+        // Set for components: a bound component may be destroyed before its container, and its binding
+        // then counts as gone (never resolved, injected or disposed).
+        Ref<Object> ComponentAlive;
         IDisposable* AsDisposable = nullptr;
         std::vector<std::pair<std::type_index, void*>> Keys;
         // Type-erased ownership of an instance given to the container; a deleter of the right type is
@@ -210,6 +216,7 @@ private:
         binding.Instance = &instance;
         if constexpr (std::is_base_of_v<Component, T>) {
             binding.AsComponent = &instance;
+            binding.ComponentAlive = Ref<Object>(static_cast<Object*>(&instance));
         }
         binding.Keys.emplace_back(std::type_index(typeid(T)), static_cast<void*>(&instance));
         if (withInterfaces) {
@@ -234,6 +241,11 @@ private:
     static void RegisterBinder(const std::type_info& type, Binder binder);
     void BindByRuntimeType(const std::type_info& type, void* mostDerived, bool withInterfaces);
     void Add(Binding binding);
+    static bool IsGone(const Binding& binding) {
+        return binding.AsComponent != nullptr && !binding.ComponentAlive;
+    }
+    /// The indices of `type`'s bindings here whose instance is still there.
+    std::vector<size_t> LiveIndices(const std::type_info& type) const;
     void* TryResolveKey(const std::type_info& type);
     std::vector<void*> ResolveAllKey(const std::type_info& type);
     bool HasKey(const std::type_info& type) const;
