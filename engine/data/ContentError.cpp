@@ -1,7 +1,10 @@
 #include "engine/data/ContentError.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -63,9 +66,83 @@ std::string EscapePointerKey(std::string_view key) {
     return out;
 }
 
+namespace {
+
+/// Containers nested deeper than this refuse the document: reading, copying and printing a document
+/// walk it recursively, and no content or save needs more than a few dozen levels.
+constexpr size_t MaxJsonDepth = 256;
+
+/// Watches the parse for what the JSON grammar allows but content must not hold: a key given twice in
+/// one object (the parser would keep the last one silently) and nesting deep enough to exhaust the
+/// stack later. Keeps the JSON pointer of the value being parsed, for the message.
+class ParseGuard {
+public:
+    explicit ParseGuard(const std::string& file) : m_file(file) {}
+
+    bool operator()(int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start:
+                NextElement();
+                if (m_frames.size() >= MaxJsonDepth) {
+                    throw ContentError(m_file, Pointer(),
+                                       "nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+                }
+                m_frames.push_back({event == Json::parse_event_t::object_start, {}, {}, -1});
+                break;
+            case Json::parse_event_t::key: {
+                Frame& frame = m_frames.back();
+                frame.Key = parsed.get<std::string>();
+                if (!frame.Keys.insert(frame.Key).second) {
+                    throw ContentError(m_file, Pointer(),
+                                       "duplicate key \"" + frame.Key + "\" in one object");
+                }
+                break;
+            }
+            case Json::parse_event_t::value:
+                NextElement();
+                break;
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end:
+                m_frames.pop_back();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool IsObject;
+        std::unordered_set<std::string> Keys;
+        std::string Key;
+        long long Index;
+    };
+
+    void NextElement() {
+        if (!m_frames.empty() && !m_frames.back().IsObject) {
+            ++m_frames.back().Index;
+        }
+    }
+
+    std::string Pointer() const {
+        std::string pointer;
+        for (const Frame& frame : m_frames) {
+            pointer += '/';
+            pointer += frame.IsObject ? EscapePointerKey(frame.Key) : std::to_string(frame.Index);
+        }
+        return pointer;
+    }
+
+    const std::string& m_file;
+    std::vector<Frame> m_frames;
+};
+
+}  // namespace
+
 Json ParseJson(std::string_view text, const std::string& file) {
     try {
-        return Json::parse(text.begin(), text.end());
+        ParseGuard guard(file);
+        return Json::parse(text.begin(), text.end(), std::ref(guard));
     } catch (const Json::parse_error& error) {
         // The library's text reads "[json.exception.parse_error.101] parse error at line 1, column 5: ...".
         std::string what = error.what();

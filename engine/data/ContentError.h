@@ -33,7 +33,8 @@ std::string DescribeJson(const Json& value);
 /// Escapes one key for use in a JSON pointer ("~" becomes "~0", "/" becomes "~1").
 std::string EscapePointerKey(std::string_view key);
 
-/// Parses JSON text; a syntax error is a `ContentError` naming `file` and the line and column.
+/// Parses JSON text; a syntax error is a `ContentError` naming `file` and the line and column. A key
+/// given twice in one object, or containers nested more than 256 deep, are refused at their pointer.
 Json ParseJson(std::string_view text, const std::string& file);
 
 /// Reads and parses a JSON file; an unreadable file or a syntax error is a `ContentError`.

@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected one of config, record, template, got a string \"sprite\""},
         BadFileCase{"not an object", "c/x.json", R"([])", "c/x", "", "expected an object with \"$kind\""},
         BadFileCase{"syntax", "c/x.json", R"({"$kind": "config",)", "c/x", "", "not valid JSON"},
+        BadFileCase{"key given twice", "c/x.json",
+                    R"({"$kind": "config", "$type": "SpeedConfig", "m_refuse": true, "m_refuse": false})",
+                    "c/x", "/m_refuse", "duplicate key \"m_refuse\""},
+        BadFileCase{
+            "key given twice in a nested record", "c/x.json",
+            R"({"$kind": "config", "$type": "SpeedConfig", "m_prices": [{}, {"Amount": 1, "Amount": 2}]})",
+            "c/x", "/m_prices/1/Amount", "duplicate key"},
         BadFileCase{"unknown type", "c/x.json", R"({"$kind": "config", "$type": "FastConfig"})", "c/x",
                     "/$type", "unknown type 'FastConfig'"},
         BadFileCase{"record as config", "c/x.json", R"({"$kind": "config", "$type": "Curve"})", "c/x",
@@ -146,6 +153,29 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST_F(AssetDatabaseTest, ADeeplyNestedTemplateIsRefusedInsteadOfExhaustingTheStack) {
+    // Each level is an object and its "children" array: 20000 levels would recurse far past the stack.
+    std::string text = R"({"$kind": "template", "children": [)";
+    const int levels = 20000;
+    for (int i = 0; i < levels; ++i) {
+        text += R"({"name": "n", "children": [)";
+    }
+    for (int i = 0; i < levels; ++i) {
+        text += "]}";
+    }
+    text += "]}";
+    m_content.Write("templates/deep.json", text);
+    AssetDatabase assets(m_content.Root(), &m_types);
+    try {
+        assets.Load("templates/deep");
+        FAIL() << "a template nested 20000 deep was accepted";
+    } catch (const ContentError& error) {
+        EXPECT_NE(error.Message().find("nested deeper than 256 levels"), std::string::npos) << error.what();
+        EXPECT_EQ(error.Pointer().rfind("/children/0/children/0/", 0), 0u) << error.Pointer();
+    }
+    EXPECT_EQ(assets.Find("templates/deep"), nullptr);
+}
 
 TEST_F(AssetDatabaseTest, AConfigWhoseDependencyFailsIsNotPublishedAndALaterFixedLoadWorks) {
     m_content.Write("c/x.json", R"({"$kind": "config", "$type": "SpeedConfig", "m_curve": "curves/bad"})")

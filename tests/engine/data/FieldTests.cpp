@@ -284,6 +284,25 @@ struct MalformedCase {
     const char* Message;
 };
 
+TEST(ParseJsonTest, RefusesNestingDeeperThanContentNeedsAtItsPointer) {
+    auto nested = [](int levels) {
+        return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']');
+    };
+    EXPECT_NO_THROW(ParseJson(nested(256), "deep.json"));
+    try {
+        ParseJson(nested(100000), "deep.json");
+        FAIL() << "accepted 100000 levels";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.File(), "deep.json");
+        std::string pointer;
+        for (int i = 0; i < 256; ++i) {
+            pointer += "/0";
+        }
+        EXPECT_EQ(error.Pointer(), pointer);
+        EXPECT_NE(error.Message().find("nested deeper than 256 levels"), std::string::npos);
+    }
+}
+
 class MalformedFields : public FieldsTest, public ::testing::WithParamInterface<MalformedCase> {};
 
 TEST_P(MalformedFields, AreRefusedWithFileLocationAndWhatWasExpected) {
@@ -338,7 +357,11 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{R"({"m_inner": {"Amout": 2}})", "/m_inner/Amout", "(fields: Amount, Kind)"},
         MalformedCase{R"({"m_maybeInner": 3})", "/m_maybeInner", "expected an object (Inner)"},
         MalformedCase{R"([1])", "", "expected an object (Everything), got an array of 1"},
-        MalformedCase{R"({"m_name": 1)", "", "not valid JSON"}));
+        MalformedCase{R"({"m_name": 1)", "", "not valid JSON"},
+        MalformedCase{R"({"m_int": 1, "m_int": 2})", "/m_int", "duplicate key \"m_int\""},
+        MalformedCase{R"({"m_byName": {"a/b": 1, "a/b": 2}})", "/m_byName/a~1b", "duplicate key"},
+        MalformedCase{R"({"m_records": [{}, {"Amount": 1, "Amount": 1}]})", "/m_records/1/Amount",
+                      "duplicate key"}));
 
 }  // namespace
 }  // namespace engine
