@@ -88,7 +88,8 @@ glm::vec3 Spline::Evaluate(float t) const {
     if (m_segments == 0) {
         return m_description.Knots.empty() ? glm::vec3(0.0f) : m_description.Knots[0].Position;
     }
-    const float g = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(m_segments);
+    // NaN passes through clamp and would become a wild segment index: it stands for the start.
+    const float g = (std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f)) * static_cast<float>(m_segments);
     const int segment = std::min(static_cast<int>(g), m_segments - 1);
     return EvaluateSegment(segment, g - static_cast<float>(segment));
 }
@@ -100,6 +101,11 @@ SplineSample Spline::SampleAtDistance(float distance) const {
         return sample;
     }
     const float length = Length();
+    // NaN, and an infinity on a closed spline (it has no place on the loop), stand for the start; on an
+    // open spline an infinity clamps to an end like any distance beyond it.
+    if (std::isnan(distance) || (m_description.Closed && std::isinf(distance))) {
+        distance = 0.0f;
+    }
     if (m_description.Closed && length > 0.0f) {
         distance = std::fmod(distance, length);
         if (distance < 0.0f) {

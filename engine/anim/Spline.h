@@ -59,7 +59,8 @@ struct SplineSample {
 
 /// A curve sampled by distance along it. Building it measures every segment once (cost: knots ×
 /// `SamplesPerSegment` evaluations); samples by distance are a binary search. Distances beyond the ends
-/// clamp on an open spline and wrap on a closed one. Fewer than two knots make a curve of length 0.
+/// clamp on an open spline and wrap on a closed one; a NaN distance (or an infinite one on a closed
+/// spline) samples the start. Fewer than two knots make a curve of length 0.
 class Spline {
 public:
     /// Evaluations per segment used to measure the length; the length error falls with its square.

@@ -8,6 +8,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -122,6 +123,25 @@ TEST(Spline, TooFewOrRepeatedKnotsGiveACalmCurve) {
     EXPECT_NEAR(repeated.Length(), 5.0f, 1e-3f);
     const SplineSample start = repeated.SampleAtDistance(0.0f);
     EXPECT_FALSE(std::isnan(start.Position.x) || std::isnan(start.Rotation.w));
+}
+
+TEST(Spline, ADistanceOrParameterThatIsNotANumberGivesTheStart) {
+    // A NaN reaching the table look-up would become a wild segment index.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Spline circle(BezierCircle(2.0f));
+    ExpectNear(circle.PositionAtDistance(nan), {2, 0, 0}, 1e-4f);
+    ExpectNear(circle.PositionAtDistance(inf), {2, 0, 0}, 1e-4f);
+    ExpectNear(circle.Evaluate(nan), {2, 0, 0}, 1e-4f);
+
+    SplineDescription open = BezierCircle(2.0f);
+    open.Closed = false;
+    const Spline arc(open);
+    ExpectNear(arc.PositionAtDistance(nan), {2, 0, 0}, 1e-4f);
+    ExpectNear(arc.Evaluate(nan), {2, 0, 0}, 1e-4f);
+    // Infinities on an open spline clamp to its ends, as any distance beyond them does.
+    ExpectNear(arc.PositionAtDistance(inf), {0, 0, -2}, 1e-3f);
+    ExpectNear(arc.PositionAtDistance(-inf), {2, 0, 0}, 1e-4f);
 }
 
 TEST(SplinePath, WorldSamplesFollowTheObjectsPose) {
