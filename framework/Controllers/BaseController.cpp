@@ -18,8 +18,8 @@ void BaseController::Initialize() {
 }
 
 void BaseController::Dispose() {
-    if (LogController != nullptr) {
-        LogController->Log(LogController::BoldText("Dispose", m_logColor), m_logColor, *this);
+    if (Corvane::LogController* log = LogController.Get()) {
+        log->Log(LogController::BoldText("Dispose", m_logColor), m_logColor, *this);
     }
 }
 

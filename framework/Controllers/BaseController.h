@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/data/Color.h"
 #include "engine/di/Container.h"
 
@@ -21,12 +22,14 @@ public:
 
     void InjectDependencies(engine::Container& container) override;
     void OnInjected() final { Initialize(); }
-    /// Logs "Dispose" in the controller's colour.
+    /// Logs "Dispose" in the controller's colour (nothing when the logger is already gone).
     void Dispose() override;
 
+    /// The container that injected this controller; it outlives the controller.
     engine::Container* DiContainer = nullptr;
-    Corvane::LogController* LogController = nullptr;
-    Corvane::StateController* StateController = nullptr;
+    /// Components elsewhere in the scene, which may go first: empty once they are destroyed.
+    engine::Ref<Corvane::LogController> LogController;
+    engine::Ref<Corvane::StateController> StateController;
 
     const engine::Color& LogColor() const { return m_logColor; }
 

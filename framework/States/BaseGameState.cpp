@@ -13,10 +13,11 @@ void BaseGameState::InjectDependencies(engine::Container& container) {
 
 void BaseGameState::OnStateEnter(engine::Animator& animator, const std::string& stateName) {
     StateBehaviour::OnStateEnter(animator, stateName);
-    if (StateController != nullptr && StateController->LogController != nullptr) {
-        const engine::Color& color = StateController->LogColor();
-        StateController->LogController->Log(LogController::BoldText("Enter", color) + " " + stateName, color,
-                                            *this);
+    Corvane::StateController* states = StateController.Get();
+    Corvane::LogController* log = states ? states->LogController.Get() : nullptr;
+    if (log != nullptr) {
+        const engine::Color& color = states->LogColor();
+        log->Log(LogController::BoldText("Enter", color) + " " + stateName, color, *this);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/StateBehaviour.h"
+#include "engine/core/Object.h"
 #include "engine/di/Container.h"
 
 namespace Corvane {
@@ -17,7 +18,8 @@ public:
     /// Logs "[Enter] <state>" through the state controller's logger, in its colour.
     void OnStateEnter(engine::Animator& animator, const std::string& stateName) override;
 
-    Corvane::StateController* StateController = nullptr;
+    /// The state controller (injected); empty once it is destroyed.
+    engine::Ref<Corvane::StateController> StateController;
 };
 
 }  // namespace Corvane

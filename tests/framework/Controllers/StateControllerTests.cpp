@@ -96,5 +96,25 @@ TEST_F(InstallerFixture, SetStateLogsTheSwitchWhetherOrNotATransitionFollows) {
         "<b><color=#FFEB04FF>[Corvane::StateController]</color></b> GameState switched to MainState"));
 }
 
+TEST_F(InstallerFixture, AControllerOutlivingTheLoggerItWasGivenDisposesWithoutReachingIt) {
+    // The scene's services go first; a level's controller, in a child container, is disposed after.
+    AddController<LogController>();
+    AddController<StateController>();
+    m_context->Run();
+    engine::Container level(m_context->GetContainer(), "Level");
+    auto& levelController = m_scene.CreateObject("Level").AddComponent<SampleController>();
+    level.BindInstance(levelController);
+    level.Start();
+    ASSERT_TRUE(levelController.LogController);
+
+    m_services->Destroy();
+    m_scene.Step(0.016);
+    EXPECT_FALSE(levelController.LogController);
+    EXPECT_FALSE(levelController.StateController);
+    m_log.Clear();
+    level.Dispose();  // the logger is gone: nothing is written, nothing is touched
+    EXPECT_FALSE(m_log.Contains("[Dispose]"));
+}
+
 }  // namespace
 }  // namespace Corvane
