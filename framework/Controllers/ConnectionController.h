@@ -24,8 +24,9 @@ public:
     /// `callback(result)` when it ends. An empty callback is allowed.
     void CheckInternetConnection(std::function<void(bool)> callback);
 
-    RequestsFetch Mode() const { return m_requestsFetch; }
-    void SetMode(RequestsFetch mode) { m_requestsFetch = mode; }
+    /// The mode of the check (`Any` unless authored).
+    Corvane::RequestsFetch RequestsFetch() const { return m_requestsFetch; }
+    void SetMode(Corvane::RequestsFetch mode) { m_requestsFetch = mode; }
     void SetAddresses(std::vector<std::string> addresses) { m_webRequestAddressList = std::move(addresses); }
     void SetLogConnectionEvents(bool log) { m_logConnectionEvents = log; }
 
@@ -40,7 +41,7 @@ public:
 private:
     engine::Routine CheckRoutine(std::function<void(bool)> callback);
 
-    RequestsFetch m_requestsFetch = RequestsFetch::Any;
+    Corvane::RequestsFetch m_requestsFetch = Corvane::RequestsFetch::Any;
     bool m_logConnectionEvents = false;
     std::vector<std::string> m_webRequestAddressList;
 };

@@ -16,6 +16,8 @@ namespace Corvane {
 /// to the platform's warning and error channels, the rest to the plain one.
 class LogController : public BaseController {
 public:
+    /// The level flags, also reachable as `LogController::LogLevel`.
+    using LogLevel = Corvane::LogLevel;
     using ContainerInterfaces = engine::AddInterfaces<BaseController>;
 
     /// "<b><color=#RRGGBBAA>[text]</color></b>", each channel × 255 cut to a whole byte.

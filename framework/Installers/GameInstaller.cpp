@@ -14,7 +14,7 @@ void GameInstaller::InstallBindings(engine::Container& container) {
 void GameInstaller::BindConfigs(engine::Container& container) {
     for (auto& config : m_configsList) {
         if (engine::ConfigAsset* asset = config.Get()) {
-            container.BindDynamic(*asset);
+            Bind(container, *asset);
         } else {
             engine::WriteLog(engine::LogChannel::Error, "[" + engine::TypeNameOf<GameInstaller>().Full +
                                                             "] Config '" + config.Address() +
@@ -26,7 +26,7 @@ void GameInstaller::BindConfigs(engine::Container& container) {
 void GameInstaller::BindControllers(engine::Container& container) {
     for (auto& controller : m_controllersList) {
         if (BaseController* c = controller.Get()) {
-            container.BindDynamic(*c);
+            Bind(container, *c);
         } else {
             engine::WriteLog(engine::LogChannel::Error, "[" + engine::TypeNameOf<GameInstaller>().Full +
                                                             "] A controller entry is empty");

@@ -30,6 +30,11 @@ public:
 protected:
     void BindConfigs(engine::Container& container);
     void BindControllers(engine::Container& container);
+    /// Binds `entity` as that very instance under its run-time type and that type's interfaces.
+    template <class B>
+    static void Bind(engine::Container& container, B& entity) {
+        container.BindDynamic(entity);
+    }
 
 private:
     std::vector<engine::Ref<BaseController>> m_controllersList;

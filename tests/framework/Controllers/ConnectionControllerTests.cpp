@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_F(ConnectionFixture, AnyNeedsOneSuccessAllNeedsEveryOneAndTheEmptyListDiffers) {
+    EXPECT_EQ(m_connection->RequestsFetch(), RequestsFetch::Any);  // unless authored
     const std::vector<std::string> failThenOk{m_server.Url("/missing"), m_server.Url("/ok")};
     EXPECT_EQ(Check(RequestsFetch::Any, failThenOk), true);
     EXPECT_EQ(Check(RequestsFetch::All, failThenOk), false);

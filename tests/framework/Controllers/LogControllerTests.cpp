@@ -29,6 +29,7 @@ TEST(LogController, PassesALineOnlyWhenEveryBitOfItsLevelIsEnabledAndRoutesWarni
     engine::ScopedLogCapture log;
     engine::Scene scene;
     auto& logger = scene.CreateObject("Log").AddComponent<LogController>();
+    EXPECT_EQ(logger.Level(), LogController::LogLevel::LogAll);  // unless authored
     logger.SetLevel(LogLevel::Info | LogLevel::Error);
     const engine::Color white;
 
