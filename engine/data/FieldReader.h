@@ -131,6 +131,19 @@ T ReadInteger(const Json& json, const ReadContext& context) {
 }
 
 inline double ReadNumber(const Json& json, const ReadContext& context) {
+    if (json.is_string() && !context.Strict) {
+        // A save names what JSON has no number for (see WriteValue); content never does.
+        const std::string& text = json.get_ref<const std::string&>();
+        if (text == "Infinity") {
+            return std::numeric_limits<double>::infinity();
+        }
+        if (text == "-Infinity") {
+            return -std::numeric_limits<double>::infinity();
+        }
+        if (text == "NaN") {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+    }
     if (!json.is_number()) {
         context.Expected("a number", json);
     }
@@ -209,10 +222,17 @@ C ReadColor(const Json& json, const ReadContext& context) {
     if (json.is_array() && (json.size() == 3 || json.size() == 4)) {
         float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
         for (size_t i = 0; i < json.size(); ++i) {
-            if (!json[i].is_number()) {
+            // Numbers within a float's range; a save may also name a channel that is not finite.
+            const bool named = json[i].is_string() && !context.Strict;
+            if (!json[i].is_number() && !named) {
                 context.Expected(expected, json);
             }
-            channels[i] = json[i].get<float>();
+            const double number = ReadNumber(json[i], context);
+            if (std::isfinite(number) &&
+                std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+                context.Expected(expected, json);
+            }
+            channels[i] = static_cast<float>(number);
         }
         return C(channels[0], channels[1], channels[2], channels[3]);
     }
@@ -306,7 +326,8 @@ void ReadValue(const Json& json, T& value, ReadContext& context) {
     } else if constexpr (std::is_floating_point_v<T>) {
         const double number = detail::ReadNumber(json, context);
         if constexpr (std::is_same_v<T, float>) {
-            if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+            if (std::isfinite(number) &&
+                std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
                 context.Fail("expected a number within the range of a float, got " + json.dump());
             }
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -37,8 +38,20 @@ Json WriteValue(const T& value, WriteContext& context);
 
 namespace detail {
 
+/// A value JSON has no number for, by name ("Infinity", "-Infinity", "NaN"): as a number it would be
+/// written as null, and the save would not read back. Saves read these names again.
+inline Json WriteNonFinite(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    return value > 0.0 ? "Infinity" : "-Infinity";
+}
+
 /// The shortest decimal that reads back as the same float, so 0.1f is written as 0.1.
 inline Json WriteFloat(float value) {
+    if (!std::isfinite(value)) {
+        return WriteNonFinite(static_cast<double>(value));
+    }
     char text[32];
     const auto written = std::to_chars(text, text + sizeof(text), value);
     double widened = static_cast<double>(value);
@@ -55,7 +68,7 @@ std::string WriteKey(const K& key) {
         if (const std::string* name = EnumNamesOf<K>().NameOf(number)) {
             return *name;
         }
-        return std::to_string(number);
+        return std::to_string(static_cast<std::underlying_type_t<K>>(key));
     } else {
         return std::to_string(key);
     }
@@ -90,9 +103,10 @@ Json WriteFields(const T& record, WriteContext& context) {
 /// Writes one value of any supported field kind.
 template <class T>
 Json WriteValue(const T& value, WriteContext& context) {
-    if constexpr (std::is_same_v<T, bool> || IntegerField<T> || std::is_same_v<T, double> ||
-                  std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, bool> || IntegerField<T> || std::is_same_v<T, std::string>) {
         return value;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return std::isfinite(value) ? Json(value) : detail::WriteNonFinite(value);
     } else if constexpr (std::is_same_v<T, float>) {
         return detail::WriteFloat(value);
     } else if constexpr (std::is_enum_v<T>) {
@@ -100,7 +114,8 @@ Json WriteValue(const T& value, WriteContext& context) {
         if (const std::string* name = EnumNamesOf<T>().NameOf(number)) {
             return *name;
         }
-        return number;
+        // As its own type's number, so an unsigned value above the signed range reads back.
+        return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_same_v<T, Color>) {
         return Json::array({detail::WriteFloat(value.r), detail::WriteFloat(value.g),
                             detail::WriteFloat(value.b), detail::WriteFloat(value.a)});

@@ -1,6 +1,8 @@
 // Field lists read from content JSON, written and read back as saves, printed; malformed values refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -253,6 +255,60 @@ TEST_F(FieldsTest, WrittenRecordReadsBackToTheSameValuesAndTheSameText) {
     EXPECT_EQ(dynamic_cast<Square&>(*back.m_shape).Corners, 6);
     // Everything that was written is read: a second write gives the same document.
     EXPECT_EQ(WriteRecord(back, &m_types), written);
+}
+
+enum class Wide : uint64_t { Small = 1 };
+
+struct SaveEdges {
+    float m_best = 0;
+    double m_record = 0;
+    float m_missing = 0;
+    Color m_tint;
+    int64_t m_low = 0;
+    uint64_t m_high = 0;
+    Wide m_wide = Wide::Small;
+    std::map<Wide, int> m_byWide;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_best", m_best);
+        v("m_record", m_record);
+        v("m_missing", m_missing);
+        v("m_tint", m_tint);
+        v("m_low", m_low);
+        v("m_high", m_high);
+        v("m_wide", m_wide);
+        v("m_byWide", m_byWide);
+    }
+};
+
+TEST_F(FieldsTest, SavesKeepValuesAtTheEdgesOfTheirTypes) {
+    // JSON has no number for an infinity or a NaN (they would be written as null and the save refused),
+    // and a wide unsigned enum must not come back through a signed number.
+    SaveEdges e;
+    e.m_best = std::numeric_limits<float>::infinity();
+    e.m_record = -std::numeric_limits<double>::infinity();
+    e.m_missing = std::numeric_limits<float>::quiet_NaN();
+    e.m_tint = {1.0f, std::numeric_limits<float>::infinity(), 0.0f, 1.0f};
+    e.m_low = std::numeric_limits<int64_t>::min();
+    e.m_high = std::numeric_limits<uint64_t>::max();
+    e.m_wide = static_cast<Wide>(std::numeric_limits<uint64_t>::max());
+    e.m_byWide = {{static_cast<Wide>(std::numeric_limits<uint64_t>::max()), 1}};
+
+    SaveEdges back;
+    ReadRecord(ParseJson(WriteRecord(e).dump(2), "save.json"), back, "save.json");
+    EXPECT_EQ(back.m_best, e.m_best);
+    EXPECT_EQ(back.m_record, e.m_record);
+    EXPECT_TRUE(std::isnan(back.m_missing));
+    EXPECT_EQ(back.m_tint.g, e.m_tint.g);
+    EXPECT_EQ(back.m_low, e.m_low);
+    EXPECT_EQ(back.m_high, e.m_high);
+    EXPECT_EQ(back.m_wide, e.m_wide);
+    EXPECT_EQ(back.m_byWide, e.m_byWide);
+
+    // Content still takes numbers only.
+    EXPECT_THROW(ReadRecord(ParseJson(R"({"m_best": "Infinity"})", "c"), back, "c.json", nullptr, true),
+                 ContentError);
 }
 
 TEST_F(FieldsTest, SavesIgnoreFieldsTheyNoLongerHaveButContentRefusesThem) {
