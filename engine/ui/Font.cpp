@@ -83,7 +83,7 @@ void Font::SelectSize(int pixelSize) {
 }
 
 Font::Metrics Font::GetMetrics(int pixelSize) {
-    pixelSize = std::max(1, pixelSize);
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     SelectSize(pixelSize);
     const FT_Size_Metrics& m = m_face->Face->size->metrics;
     return Metrics{static_cast<float>(m.ascender) / 64.0f, static_cast<float>(m.descender) / 64.0f,
@@ -120,7 +120,7 @@ bool Font::Place(int width, int height, glm::ivec2& at) {
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
-    pixelSize = std::max(1, pixelSize);
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
     auto found = m_glyphs.find(key);
     if (found != m_glyphs.end()) {
@@ -129,10 +129,24 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     Glyph glyph;
     SelectSize(pixelSize);
     FT_Face face = m_face->Face;
-    if (FT_Load_Char(face, codepoint, FT_LOAD_RENDER) == 0) {
+    if (FT_Load_Char(face, codepoint, FT_LOAD_DEFAULT) == 0) {
         const FT_GlyphSlot slot = face->glyph;
-        const FT_Bitmap& bitmap = slot->bitmap;
         glyph.Advance = static_cast<float>(slot->advance.x) / 64.0f;
+        // A glyph too big for the atlas could never be drawn: it is measured, not rasterised, so that a
+        // huge size costs no huge bitmap (nor claims that the atlas is full).
+        const FT_Glyph_Metrics& outline = slot->metrics;
+        const FT_Pos limit = static_cast<FT_Pos>(AtlasWidth - 2 * GlyphPadding) * 64;
+        if (outline.width > limit || outline.height > limit) {
+            glyph.Bearing = {static_cast<float>(outline.horiBearingX) / 64.0f,
+                             static_cast<float>(outline.horiBearingY) / 64.0f};
+            glyph.Size = {static_cast<float>(outline.width) / 64.0f,
+                          static_cast<float>(outline.height) / 64.0f};
+            return m_glyphs.emplace(key, glyph).first->second;
+        }
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+            return m_glyphs.emplace(key, glyph).first->second;
+        }
+        const FT_Bitmap& bitmap = slot->bitmap;
         glyph.Bearing = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top)};
         glyph.Size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.rows)};
         const int w = static_cast<int>(bitmap.width);

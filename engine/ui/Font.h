@@ -34,6 +34,9 @@ public:
         float LineHeight = 0.0f;
     };
 
+    /// Pixel sizes are at least 1 and at most this; larger ones are measured as this size.
+    static constexpr int MaxPixelSize = 16384;
+
     /// Loads a font file; throws `std::runtime_error` naming the path when it cannot be read.
     static std::shared_ptr<Font> Load(const std::string& path);
     /// DejaVu Sans (or its bold face) from the system font folder, loaded once; null when missing.
@@ -44,7 +47,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     const std::string& Path() const { return m_path; }
-    /// The glyph of `codepoint` at `pixelSize`; a missing character gives the face's missing-glyph box.
+    /// The glyph of `codepoint` at `pixelSize`; a missing character gives the face's missing-glyph box. A
+    /// glyph too large for the atlas is measured but has no bitmap.
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
     Metrics GetMetrics(int pixelSize);
     /// The atlas the glyph rectangles refer to. Shared: the font and the renderer's frame both use it.

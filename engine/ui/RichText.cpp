@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -52,7 +53,7 @@ std::optional<float> ParseFloat(std::string_view s) {
     s = Unquote(s);
     float value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size() || s.empty()) {
+    if (error != std::errc() || end != s.data() + s.size() || s.empty() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 
@@ -112,8 +113,11 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
         return;
     }
     // The pointer's movement in canvas units, as seen from the viewport.
-    const glm::mat4 canvasToView =
-        glm::inverse(event.EventCanvas->WorldToCanvasMatrix() * v->LocalToWorldMatrix());
+    const glm::mat4 viewToCanvas = event.EventCanvas->WorldToCanvasMatrix() * v->LocalToWorldMatrix();
+    if (!(std::abs(glm::determinant(viewToCanvas)) >= 1e-12f)) {
+        return;  // a viewport scaled to nothing: the movement means nothing inside it
+    }
+    const glm::mat4 canvasToView = glm::inverse(viewToCanvas);
     glm::vec2 delta(canvasToView * glm::vec4(event.Delta, 0.0f, 0.0f));
     if (!m_horizontal) {
         delta.x = 0;

@@ -9,13 +9,17 @@
 namespace engine {
 
 Slider& Slider::SetMinValue(float min) {
-    m_min = min;
+    if (!std::isnan(min)) {
+        m_min = min;
+    }
     Set(m_value, true);
     return *this;
 }
 
 Slider& Slider::SetMaxValue(float max) {
-    m_max = max;
+    if (!std::isnan(max)) {
+        m_max = max;
+    }
     Set(m_value, true);
     return *this;
 }
@@ -49,6 +53,9 @@ void Slider::SetValueWithoutNotify(float value) {
 }
 
 void Slider::Set(float value, bool notify) {
+    if (std::isnan(value)) {
+        return;  // kept as it is: a value that is not a number would stick and be reported forever
+    }
     const float next = ClampValue(value);
     const bool changed = next != m_value;
     m_value = next;
@@ -125,8 +132,11 @@ void Slider::SetFromPointer(const PointerEvent& event) {
     if (!track) {
         return;
     }
-    const glm::mat4 canvasToLocal =
-        glm::inverse(event.EventCanvas->WorldToCanvasMatrix() * track->LocalToWorldMatrix());
+    const glm::mat4 localToCanvas = event.EventCanvas->WorldToCanvasMatrix() * track->LocalToWorldMatrix();
+    if (!(std::abs(glm::determinant(localToCanvas)) >= 1e-12f)) {
+        return;  // a track scaled to nothing has no place under the pointer
+    }
+    const glm::mat4 canvasToLocal = glm::inverse(localToCanvas);
     const glm::vec2 local(canvasToLocal * glm::vec4(event.Position, 0.0f, 1.0f));
     const UiRect rect = track->Rect();
     const bool vertical = m_direction == Direction::BottomToTop || m_direction == Direction::TopToBottom;

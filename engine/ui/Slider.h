@@ -13,7 +13,8 @@ namespace engine {
 /// numbers, is rounded to the nearest integer (halves to even). `ValueChangedEvent` fires whenever the
 /// stored value changes, also when a new range clamps it. Pressing or dragging while interactable sets
 /// the value from the pointer's place along the track: the fill rect's parent, else the handle's parent,
-/// else the slider's own rect. The fill rect's anchors and the handle's anchors follow the value.
+/// else the slider's own rect (a track scaled to nothing leaves the value alone). The fill rect's anchors
+/// and the handle's anchors follow the value. A value or range end that is not a number is ignored.
 class Slider : public Selectable, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };

@@ -35,6 +35,13 @@ struct Line {
     float Height = 0;
 };
 
+// The whole pixel size glyphs of `size` canvas units are rasterised at; any float gives one in range.
+int PixelSize(float size) {
+    return size >= 1.0f
+               ? static_cast<int>(std::lround(std::min(size, static_cast<float>(Font::MaxPixelSize))))
+               : 1;
+}
+
 }  // namespace
 
 Text::Key Text::CurrentKey() const {
@@ -75,12 +82,12 @@ Text::Result Text::Compute(const Key& key) const {
         return result;
     }
     const std::vector<RichTextElement> elements = ParseRichText(key.Text, key.Rich);
-    const Font::Metrics baseMetrics = m_font->GetMetrics(static_cast<int>(std::lround(key.Size)));
+    const Font::Metrics baseMetrics = m_font->GetMetrics(PixelSize(key.Size));
 
     auto makeGlyph = [&](const RichTextElement& e, char32_t codepoint, size_t index) {
         Item item;
         const float size = e.Size ? *e.Size : key.Size * (e.SizeScale ? *e.SizeScale : 1.0f);
-        const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+        const int pixels = PixelSize(size);
         Font& font = (e.Bold && m_boldFont) ? *m_boldFont : *m_font;
         const Font::Metrics metrics = font.GetMetrics(pixels);
         item.Ascent = metrics.Ascender;

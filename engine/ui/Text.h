@@ -49,11 +49,13 @@ public:
     /// Shared: the asset cache and every text using the font keep it alive.
     Text& SetFont(std::shared_ptr<Font> font) {
         m_font = std::move(font);
+        ForgetLayout();
         return *this;
     }
     /// The face used inside `<b>`; without one the regular face is used.
     Text& SetBoldFont(std::shared_ptr<Font> font) {
         m_boldFont = std::move(font);
+        ForgetLayout();
         return *this;
     }
     const std::shared_ptr<Font>& GetFont() const { return m_font; }
@@ -86,6 +88,7 @@ public:
     /// The sprites `<sprite index=N>` refers to. Shared: many texts show one sheet.
     Text& SetSpriteSheet(std::shared_ptr<const std::vector<Sprite>> sheet) {
         m_spriteSheet = std::move(sheet);
+        ForgetLayout();
         return *this;
     }
     const std::shared_ptr<const std::vector<Sprite>>& SpriteSheet() const { return m_spriteSheet; }
@@ -150,6 +153,12 @@ private:
     /// The result for `key` from a two-entry cache (the laid-out text and its unwrapped measure).
     const Result& Cached(const Key& key) const;
     Key CurrentKey() const;
+    /// Drops the cached layouts. The cache knows fonts and sheets by address, and quads point into their
+    /// textures, so setting one (even the same sheet, changed in place) lays out afresh.
+    void ForgetLayout() {
+        m_cache[0].Valid = false;
+        m_cache[1].Valid = false;
+    }
 
     std::string m_text;
     std::shared_ptr<Font> m_font;

@@ -1,6 +1,7 @@
 // Pointer hit-testing, dispatch to handlers, selection, buttons, toggles, sliders and colour tints.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -302,6 +303,30 @@ TEST_F(UiInteractionTest, SliderFollowsThePointerAndMovesItsFillAndHandle) {
     slider.SetInteractable(false);
     events.PointerDown(0, {110, 110});
     EXPECT_FLOAT_EQ(slider.Value(), 5.0f);
+}
+
+TEST_F(UiInteractionTest, SliderScaledToNothingMidDragOrGivenNoNumberKeepsItsValue) {
+    RectTransform& track = AddAt("Track", {100, 100}, {200, 20});
+    track.GetObject().AddComponent<UiImage>();
+    auto& slider = track.GetObject().AddComponent<Slider>();
+    slider.SetMinValue(0).SetMaxValue(10);
+    std::vector<float> changes;
+    slider.ValueChangedEvent().Subscribe([&](float v) { changes.push_back(v); });
+
+    events.PointerDown(0, {150, 110});
+    ASSERT_FLOAT_EQ(slider.Value(), 2.5f);
+    track.GetTransform().SetLocalScale({0, 1, 1});  // an animation squeezes it shut while it is held
+    events.PointerMove(0, {260, 110});
+    events.PointerUp(0, {260, 110});
+    EXPECT_FLOAT_EQ(slider.Value(), 2.5f);
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    slider.SetValue(nan);
+    slider.SetMinValue(nan).SetMaxValue(nan);
+    EXPECT_FLOAT_EQ(slider.Value(), 2.5f);
+    EXPECT_EQ(slider.MinValue(), 0.0f);
+    EXPECT_EQ(slider.MaxValue(), 10.0f);
+    EXPECT_EQ(changes, (std::vector<float>{2.5f}));
 }
 
 }  // namespace

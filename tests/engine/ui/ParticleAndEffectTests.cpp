@@ -215,6 +215,26 @@ TEST_F(UiEffectTest, ScrollViewDragsItsContentAndClampsToTheEdges) {
     ExpectVec2Near(content.AnchoredPosition(), {0, 0});
 }
 
+TEST_F(UiEffectTest, ScrollViewScaledToNothingMidDragLeavesItsContentInPlace) {
+    auto& events = scene.CreateObject("EventSystem").AddComponent<UiEventSystem>();
+    RectTransform& viewport = AddAt("Viewport", {0, 0}, {200, 300});
+    viewport.GetObject().AddComponent<UiImage>();
+    RectTransform& content = Add("Content", &viewport);
+    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0, 1}).SetSizeDelta({0, 900}).SetAnchoredPosition({0, 0});
+    viewport.GetObject().AddComponent<ScrollRect>().SetContent(&content);
+
+    events.PointerDown(0, {100, 100});
+    events.PointerMove(0, {100, 150});
+    events.PointerMove(0, {100, 200});
+    ExpectVec2Near(content.AnchoredPosition(), {0, 100});
+    viewport.GetTransform().SetLocalScale({1, 0, 1});
+    events.PointerMove(0, {100, 250});
+    events.PointerUp(0, {100, 250});
+    viewport.GetTransform().SetLocalScale({1, 1, 1});
+    scene.Step(0.016);
+    ExpectVec2Near(content.AnchoredPosition(), {0, 100});
+}
+
 // A camera double with the one call the conversion needs.
 struct FixedCamera {
     glm::vec3 Viewport;

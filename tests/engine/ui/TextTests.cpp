@@ -36,6 +36,8 @@ TEST(UiRichText, TagsSetStylesAndMalformedTagsStayLiteral) {
         {"<color=#GG0000>x", U"<color=#GG0000>x"},
         {"<color=mauve>x</color>", U"<color=mauve>x"},
         {"<sprite index=\"x\">", U"<sprite index=\"x\">"},
+        {"<size=inf>x", U"<size=inf>x"},
+        {"<size=nan%>x", U"<size=nan%>x"},
         {"1 < 2 > 0", U"1 < 2 > 0"},
         {"unclosed <b", U"unclosed <b"},
         {"two\nlines", U"two\nlines"},
@@ -198,6 +200,45 @@ TEST_F(UiTextTest, InlineSpritesComeFromTheSheetAndSitOnTheLine) {
     text.SetText("<sprite index=9>");
     EXPECT_TRUE(text.LayOut().empty());
     EXPECT_TRUE(log.Contains("no sprite 9"));
+}
+
+TEST_F(UiTextTest, SettingTheSheetAgainLaysOutWithItsNewSprites) {
+    auto texture = [](const char* name) {
+        Image pixels;
+        pixels.width = 8;
+        pixels.height = 8;
+        pixels.rgba.assign(8 * 8 * 4, 255);
+        return std::make_shared<Texture>(std::move(pixels), name);
+    };
+    auto sheet = std::make_shared<std::vector<Sprite>>();
+    sheet->push_back(Sprite{"old", texture("old"), {0, 0, 8, 8}, {}, {0.5f, 0.5f}, 100.0f});
+    Text& text = AddText("<sprite=0>", {400, 100});
+    text.SetSpriteSheet(sheet);
+    ASSERT_EQ(text.LayOut().size(), 1u);
+
+    // The sheet is rebuilt in place and its old texture let go, then handed to the text again.
+    auto fresh = texture("new");
+    (*sheet)[0] = Sprite{"new", fresh, {0, 0, 8, 8}, {}, {0.5f, 0.5f}, 100.0f};
+    text.SetSpriteSheet(sheet);
+    ASSERT_EQ(text.LayOut().size(), 1u);
+    EXPECT_EQ(text.LayOut()[0].Source, fresh.get());
+    const UiDrawList& list = canvas.BuildDrawList();
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].texture, fresh.get());
+}
+
+TEST_F(UiTextTest, HugeTagSizesAreMeasuredWithoutRasterisingGlyphsTooBigToDraw) {
+    Text& text = AddText("<size=20000>W</size>a", {400, 100});
+    text.SetWrapping(false);
+    const auto& quads = text.LayOut();
+    ASSERT_EQ(quads.size(), 1u);  // the giant W cannot be drawn; the small a can
+    EXPECT_LT(quads[0].Max.x - quads[0].Min.x, 40.0f);
+    EXPECT_GT(text.PreferredWidth(), 15000.0f);  // the W still takes its width on the line
+    EXPECT_FALSE(log.Contains("atlas is full"));
+
+    const float capped = text.SetText("<size=1e9>W").PreferredWidth();
+    EXPECT_NEAR(capped, text.SetText("<size=16384>W").PreferredWidth(), 1.0f);
+    EXPECT_GT(capped, 15000.0f);
 }
 
 TEST_F(UiTextTest, ContentSizeFitterTakesThePreferredTextSize) {
