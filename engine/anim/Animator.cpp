@@ -364,11 +364,12 @@ bool Animator::ConditionsHold(const Transition& transition) const {
             case AnimatorConditionMode::Less:
                 holds = value < c.Threshold;
                 break;
+            // Compared as double: a threshold beyond the int range equals no int (as an int it would wrap).
             case AnimatorConditionMode::Equals:
-                holds = p.IntValue == static_cast<int>(std::lround(c.Threshold));
+                holds = static_cast<double>(p.IntValue) == std::round(static_cast<double>(c.Threshold));
                 break;
             case AnimatorConditionMode::NotEqual:
-                holds = p.IntValue != static_cast<int>(std::lround(c.Threshold));
+                holds = static_cast<double>(p.IntValue) != std::round(static_cast<double>(c.Threshold));
                 break;
         }
         if (!holds) {

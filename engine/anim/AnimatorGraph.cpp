@@ -3,6 +3,7 @@
 #include "engine/anim/StateBehaviour.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -71,8 +72,13 @@ std::vector<std::string> Validate(const AnimatorGraph& graph) {
         if (!parameters.emplace(p.Name, p.Type).second) {
             faults.push_back(where + ": the name is used twice");
         }
-        if (p.Type == AnimatorParameterType::Int && std::floor(p.Default) != p.Default) {
-            faults.push_back(where + ": an int parameter needs a whole default, not " +
+        // Checked as double: a float converted to int outside the int range is undefined behaviour.
+        const double value = static_cast<double>(p.Default);
+        if (p.Type == AnimatorParameterType::Int &&
+            (std::floor(value) != value || value < static_cast<double>(std::numeric_limits<int>::min()) ||
+             value > static_cast<double>(std::numeric_limits<int>::max()))) {
+            faults.push_back(where +
+                             ": an int parameter needs a whole default within the range of an int, not " +
                              std::to_string(p.Default));
         }
     }

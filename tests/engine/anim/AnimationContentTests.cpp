@@ -133,6 +133,10 @@ TEST_F(AnimationContentTest, MalformedGraphsAndTimelinesAreRefusedWithEveryFault
          R"({"$kind": "timeline", "Tracks": [{"Name": "T", "Clips": [{"Start": 2, "End": 1}]}]})", "",
          "track 0 'T': clip 0 ends before it starts"},
         {"unknown field", R"({"$kind": "timeline", "Length": 3})", "", "Length"},
+        {"int default beyond an int",
+         R"({"$kind": "animator-graph", "Parameters": [{"Name": "N", "Type": "Int", "Default": 3e9}],
+             "States": [{"Name": "A"}], "EntryState": "A"})",
+         "", "parameter 0 'N': an int parameter needs a whole default within the range of an int"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -244,6 +244,9 @@ TEST_F(AnimatorTest, NumericConditionsCompareWithTheirThreshold) {
         {AnimatorParameterType::Int, AnimatorConditionMode::Equals, 3.0f, 4.0f, false},
         {AnimatorParameterType::Int, AnimatorConditionMode::NotEqual, 3.0f, 4.0f, true},
         {AnimatorParameterType::Int, AnimatorConditionMode::Greater, 3.0f, 3.0f, false},
+        // A threshold beyond the int range equals no int value.
+        {AnimatorParameterType::Int, AnimatorConditionMode::Equals, 1e30f, 0.0f, false},
+        {AnimatorParameterType::Int, AnimatorConditionMode::NotEqual, -1e30f, 0.0f, true},
         {AnimatorParameterType::Bool, AnimatorConditionMode::IfNot, 0.0f, 0.0f, true},
         {AnimatorParameterType::Bool, AnimatorConditionMode::IfNot, 0.0f, 1.0f, false},
     };
