@@ -18,6 +18,8 @@ public:
     /// Scaled seconds since the scene started (at the start of this frame; the fixed-step clock inside a
     /// fixed step).
     double TimeSinceStart() const { return m_inFixedStep ? m_fixedTime : m_time; }
+    /// Scaled seconds since the scene started at the start of this frame, also inside a fixed step.
+    double FrameTimeSinceStart() const { return m_time; }
     /// Unscaled seconds since the scene started.
     double UnscaledTimeSinceStart() const { return m_unscaledTime; }
     /// Frames completed before this one (0 during the first frame).

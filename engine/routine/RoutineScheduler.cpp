@@ -1,5 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
@@ -69,13 +71,18 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
 void RoutineScheduler::SetWait(RoutineEntry& entry, RoutineWait wait) {
     // A wait set between frames (a routine started from outside the loop) counts as set in the frame
     // before, so "next frame" is the coming one.
-    wait.SetFrame = m_scene.GetTime().FrameCount() - (m_scene.IsStepping() ? 0 : 1);
+    const Time& time = m_scene.GetTime();
+    wait.SetFrame = time.FrameCount() - (m_scene.IsStepping() ? 0 : 1);
     wait.SetPass = m_pass;
-    // Waits in seconds come as a duration and are kept as the time they end.
-    if (wait.Kind == WaitKind::Seconds) {
-        wait.Until += m_scene.GetTime().TimeSinceStart();
-    } else if (wait.Kind == WaitKind::UnscaledSeconds) {
-        wait.Until += m_scene.GetTime().UnscaledTimeSinceStart();
+    // Waits in seconds come as a duration and are kept as the time they end, on the clock they are
+    // checked against: the frame clock, also for a wait set inside a fixed step (the fixed clock lags
+    // it, by far after a stall whose time was dropped). A NaN duration waits for the next frame.
+    if (wait.Kind == WaitKind::Seconds || wait.Kind == WaitKind::UnscaledSeconds) {
+        if (std::isnan(wait.Until)) {
+            wait.Until = 0.0;
+        }
+        wait.Until +=
+            wait.Kind == WaitKind::Seconds ? time.FrameTimeSinceStart() : time.UnscaledTimeSinceStart();
     }
     entry.Coroutine.promise().Wait = std::move(wait);
 }
@@ -123,6 +130,9 @@ void RoutineScheduler::Finish(RoutineEntry& entry) {
         --owner->m_routineCount;
     }
     Ref<RoutineEntry> waiter = entry.Waiter;
+    // Destroying the frame runs its locals' destructors, which may try to stop this routine again.
+    entry.Stopped = true;
+    entry.Running = true;
     entry.Coroutine.destroy();
     entry.Coroutine = {};
     size_t index = entry.Index;
@@ -174,7 +184,7 @@ bool RoutineScheduler::IsReady(const RoutineWait& wait, Phase phase) const {
     switch (wait.Kind) {
         case WaitKind::Seconds:
             return phase == Phase::Frame && time.FrameCount() > wait.SetFrame &&
-                   time.TimeSinceStart() + 1e-9 >= wait.Until;
+                   time.FrameTimeSinceStart() + 1e-9 >= wait.Until;
         case WaitKind::UnscaledSeconds:
             return phase == Phase::Frame && time.FrameCount() > wait.SetFrame &&
                    time.UnscaledTimeSinceStart() + 1e-9 >= wait.Until;
@@ -202,10 +212,19 @@ void RoutineScheduler::RunPass(Phase phase) {
             continue;
         }
         bool ready = false;
+        // Marked running while its condition is checked: a condition may stop this very routine (say,
+        // by deactivating the owner), which must not delete the entry or the condition mid-call.
+        entry->Running = true;
         try {
             ready = IsReady(entry->Coroutine.promise().Wait, phase);
         } catch (...) {
             entry->Coroutine.promise().Error = std::current_exception();
+            entry->Running = false;
+            Finish(*entry);
+            continue;
+        }
+        entry->Running = false;
+        if (entry->Stopped) {
             Finish(*entry);
             continue;
         }
