@@ -231,16 +231,24 @@ Asset& AssetDatabase::LoadInternal(const std::string& address) {
 
     AssetLoadContext context{*this, *m_types, address, file.string(), nullptr};
     std::unique_ptr<Asset> asset;
-    if (extension == ".json") {
-        Json document = ReadJsonFile(file.string());
-        context.Document = &document;
-        asset = LoadJson(context);
-    } else {
-        const auto loader = m_extensions.find(extension);
-        if (loader == m_extensions.end()) {
-            throw ContentError(file.string(), "", "no loader for files ending in '" + extension + "'");
+    try {
+        if (extension == ".json") {
+            Json document = ReadJsonFile(file.string());
+            context.Document = &document;
+            asset = LoadJson(context);
+        } else {
+            const auto loader = m_extensions.find(extension);
+            if (loader == m_extensions.end()) {
+                throw ContentError(file.string(), "", "no loader for files ending in '" + extension + "'");
+            }
+            asset = loader->second(context);
         }
-        asset = loader->second(context);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // A decoder or a setter that throws something else still refuses this file, with the file named,
+        // so a caller that handles content errors is not brought down by it.
+        throw ContentError(file.string(), "", std::string("the file could not be loaded: ") + error.what());
     }
     if (!asset) {
         throw ContentError(file.string(), "", "the loader gave no asset");

@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -69,6 +71,27 @@ TEST_F(AssetDatabaseTest, ExtensionLoadersArePluggable) {
         return clip;
     });
     EXPECT_EQ(assets.Load<Clip>("sounds/moo").Bytes, m_content.Path("sounds/moo.wav"));
+}
+
+TEST_F(AssetDatabaseTest, ALoaderThatThrowsSomethingElseStillRefusesItsFileAsContent) {
+    m_content.Write("curves/broken.bin", "")
+        .Write("c/x.json", R"({"$kind": "config", "$type": "SpeedConfig", "m_curve": "curves/broken"})");
+    AssetDatabase assets(m_content.Root(), &m_types);
+    assets.RegisterExtension(".bin", [](AssetLoadContext&) -> std::unique_ptr<Asset> {
+        throw std::runtime_error("truncated header");
+    });
+    try {
+        assets.Load("c/x");
+        FAIL() << "loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.Pointer(), "/m_curve");
+        EXPECT_NE(error.Message().find(m_content.Path("curves/broken.bin")), std::string::npos)
+            << error.what();
+        EXPECT_NE(error.Message().find("truncated header"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(assets.Find("c/x"), nullptr);
+    EXPECT_EQ(assets.Find("curves/broken"), nullptr);
+    EXPECT_THROW(assets.Load("curves/broken"), ContentError);
 }
 
 struct BadFileCase {
