@@ -394,6 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{R"({"m_rotation": [0, 0, 0, 0]})", "/m_rotation", "zero quaternion"},
         MalformedCase{R"({"m_color": "#12345"})", "/m_color", "expected a colour"},
         MalformedCase{R"({"m_color": "#GG0000"})", "/m_color", "expected a colour"},
+        MalformedCase{R"({"m_color": [1e300, 0, 0]})", "/m_color", "expected a colour"},
         MalformedCase{R"({"m_list": {"0": 1}})", "/m_list", "expected an array, got an object"},
         MalformedCase{R"({"m_byFruit": {"Banana": 1}})", "/m_byFruit/Banana",
                       "a key naming one of Apple, Pear"},
