@@ -84,6 +84,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::Emit(int count) {
+    // No more tries than there is room: a huge count costs no time once the system is full.
+    count = std::min(count, m_maxParticles - static_cast<int>(m_particles.size()));
     for (int i = 0; i < count; ++i) {
         EmitOne();
     }
@@ -148,12 +150,25 @@ void ParticleSystem::Simulate(float seconds) {
             const float untilCycleEnd = m_duration - m_cycleTime;
             const float step = std::min(remaining, untilCycleEnd);
             m_emitDebt += m_emissionRate * step;
-            const int whole = static_cast<int>(m_emitDebt);
-            m_emitDebt -= static_cast<float>(whole);
+            // What is owed beyond the room left is dropped, as `Emit` would drop it; counting it first in
+            // floats keeps a huge rate from overflowing the conversion to a count.
+            const int room = std::max(0, m_maxParticles - static_cast<int>(m_particles.size()));
+            int whole = room;
+            if (m_emitDebt < static_cast<float>(room)) {
+                whole = static_cast<int>(m_emitDebt);
+                m_emitDebt -= static_cast<float>(whole);
+            } else {
+                m_emitDebt = std::isfinite(m_emitDebt) ? m_emitDebt - std::floor(m_emitDebt) : 0.0f;
+            }
             Emit(whole);
             // Land exactly on the cycle's end when it is reached, so float rounding cannot stall here.
             m_cycleTime = step == untilCycleEnd ? m_duration : m_cycleTime + step;
-            remaining -= step;
+            if (remaining - step == remaining) {
+                // A step so long that a cycle is lost in its rounding: the cycles in it are passed over.
+                remaining = std::fmod(remaining, m_duration);
+            } else {
+                remaining -= step;
+            }
             if (m_cycleTime >= m_duration) {
                 if (m_looping) {
                     m_cycleTime = 0.0f;
@@ -242,7 +257,9 @@ ParticleSystem& ParticleSystem::SetGravityModifier(float modifier) {
     return *this;
 }
 ParticleSystem& ParticleSystem::SetEmissionRate(float perSecond) {
-    m_emissionRate = std::max(perSecond, 0.0f);
+    if (std::isfinite(perSecond)) {
+        m_emissionRate = std::max(perSecond, 0.0f);
+    }
     return *this;
 }
 ParticleSystem& ParticleSystem::SetBurstCount(int count) {

@@ -98,6 +98,27 @@ TEST_F(Particles, LoopingRestartsTheCycleWithItsBurst) {
     EXPECT_EQ(p.ParticleCount(), 4u);
 }
 
+TEST_F(Particles, HugeRatesAndStepsFillToTheCapAndReturn) {
+    ParticleSystem& p = AddStill("fx");
+    p.SetMaxParticles(50).SetStartLifetime({100, 100}).SetEmissionRate(1e12f).SetBurstCount(0);
+    p.Play();
+    p.Simulate(0.02f);  // owes 2e10 particles: more than an int counts
+    EXPECT_EQ(p.ParticleCount(), 50u);
+    p.Clear();
+    p.Simulate(0.02f);
+    EXPECT_EQ(p.ParticleCount(), 50u);  // the debt beyond the cap was not carried into nonsense
+
+    // A step so long that one cycle is lost in its rounding still ends (the loop used to spin forever).
+    ParticleSystem& q = AddStill("long");
+    q.SetDuration(0.01f).SetEmissionRate(10.0f).SetBurstCount(3).SetMaxParticles(20).SetStartLifetime(
+        {1e12f, 1e12f});
+    q.Play();
+    q.Simulate(1e9f);
+    EXPECT_TRUE(q.IsEmitting());
+    EXPECT_GE(q.ParticleCount(), 3u);  // at least the first burst
+    EXPECT_LE(q.ParticleCount(), 20u);
+}
+
 TEST_F(Particles, PlayAndStopReachTheChildrenUnlessToldNot) {
     ParticleSystem& parent = AddStill("fx");
     ParticleSystem& child = AddStill("spark", &parent.GetObject());
