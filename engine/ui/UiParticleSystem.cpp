@@ -61,9 +61,11 @@ int UiParticleSystem::Simulate(float seconds, bool dieOfAge) {
         m_emissionClock += seconds;
         // Particle k of the run is due at k * duration / count.
         const int total = m_emittedByPlay + m_pendingEmission;
-        const int due = std::min(
-            total,
-            static_cast<int>(std::floor(m_emissionClock / m_emitDuration * static_cast<float>(total))) + 1);
+        // The duration may have been set to 0 since `Play`: what is left is due at once. The share is
+        // taken in floats and capped before it becomes a count.
+        const float share = m_emitDuration > 0.0f ? m_emissionClock / m_emitDuration : 1.0f;
+        const float dueNow = std::floor(std::min(share, 1.0f) * static_cast<float>(total)) + 1.0f;
+        const int due = dueNow >= static_cast<float>(total) ? total : static_cast<int>(dueNow);
         const int now = std::max(0, due - m_emittedByPlay);
         m_emittedByPlay += now;
         m_pendingEmission -= now;

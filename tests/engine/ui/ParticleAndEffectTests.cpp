@@ -63,6 +63,17 @@ TEST_F(UiParticleTest, InstantModeDeliversExactlyTheEmittedParticlesThenTheEnd) 
     EXPECT_EQ(Count("end"), 1);
 }
 
+TEST_F(UiParticleTest, AnEmissionShortenedToNothingMidRunEmitsWhatIsLeftAtOnce) {
+    system->SetEmission(8, 1.0f);
+    system->Play();
+    system->Simulate(0.1f, true);
+    const size_t early = system->Particles().size();
+    ASSERT_LT(early, 8u);
+    system->SetEmission(8, 0.0f);  // a run in progress: its duration is now nothing
+    system->Simulate(0.1f, true);
+    EXPECT_EQ(system->Particles().size(), 8u);
+}
+
 TEST_F(UiParticleTest, ParticlesEmittedOneByOneFlyToTheAttractorAndArriveInOrder) {
     attractor->SetDuration(0.5f);
     std::vector<std::uint64_t> arrivedIds;
