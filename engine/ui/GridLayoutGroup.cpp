@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 int CeilDiv(int a, int b) {
-    return b <= 0 ? a : (a + b - 1) / b;
+    // Not (a + b - 1) / b: b may be INT_MAX (cells of no size fit without end).
+    return b <= 0 ? a : a / b + (a % b != 0 ? 1 : 0);
 }
 
 // How many cells of `cell` with `spacing` fit in `space` (at least 1).
@@ -16,7 +17,11 @@ int CellsThatFit(float space, float cell, float spacing) {
     if (cell + spacing <= 0.0f) {
         return INT_MAX;
     }
-    return std::max(1, static_cast<int>(std::floor((space + spacing + 0.001f) / (cell + spacing))));
+    const float fit = std::floor((space + spacing + 0.001f) / (cell + spacing));
+    if (fit >= static_cast<float>(INT_MAX)) {
+        return INT_MAX;  // tiny cells: more than a count can hold, and more than there are children
+    }
+    return fit >= 1.0f ? static_cast<int>(fit) : 1;
 }
 
 }  // namespace

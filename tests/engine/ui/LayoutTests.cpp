@@ -1,6 +1,8 @@
 // Layout groups and the content size fitter: positions and sizes they give children and themselves.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "UiTestUtil.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -138,6 +140,39 @@ TEST_F(UiLayoutTest, FlexibleGridFitsAsManyColumnsAsTheWidthAllows) {
     canvas.UpdateLayout();
     ExpectVec2Near(InContainer(*cells[1], grid).Position, {100, 250});
     ExpectVec2Near(InContainer(*cells[2], grid).Position, {0, 200});
+}
+
+TEST_F(UiLayoutTest, GridOfCellsWithNoSizeOrHugeCountsPutsEveryChildOnTheFirstLine) {
+    const struct {
+        const char* Name;
+        glm::vec2 Cell;
+        glm::vec2 Size;
+        GridLayoutGroup::Constraint Constraint;
+        int Count;
+    } cases[] = {
+        {"cells of no size", {0, 0}, {300, 300}, GridLayoutGroup::Constraint::Flexible, 2},
+        {"cells too small to count", {1e-4f, 10}, {1e6f, 300}, GridLayoutGroup::Constraint::Flexible, 2},
+        {"a column count beyond any need",
+         {10, 10},
+         {300, 300},
+         GridLayoutGroup::Constraint::FixedColumnCount,
+         INT_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RectTransform& grid = AddAt(c.Name, {0, 0}, c.Size);
+        auto& layout = grid.GetObject().AddComponent<GridLayoutGroup>();
+        layout.SetCellSize(c.Cell).SetConstraint(c.Constraint, c.Count);
+        std::vector<RectTransform*> cells;
+        for (int i = 0; i < 3; ++i) {
+            cells.push_back(&Add("Cell" + std::to_string(i), &grid));
+        }
+        canvas.UpdateLayout();
+        for (RectTransform* cell : cells) {
+            EXPECT_FLOAT_EQ(InContainer(*cell, grid).Position.y, InContainer(*cells[0], grid).Position.y);
+        }
+        EXPECT_FLOAT_EQ(layout.PreferredHeight(), c.Cell.y);  // one row
+    }
 }
 
 TEST_F(UiLayoutTest, ContentSizeFitterSizesAGroupToItsChildren) {
