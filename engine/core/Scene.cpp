@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -17,6 +18,21 @@ void Guarded(Component& component, const char* hook, F&& call) {
         call();
     } catch (...) {
         Scene::ReportHookError(component, hook, std::current_exception());
+    }
+}
+
+/// Runs an object's disposers; one that throws is logged and the others still run (they also run from
+/// the scene's destructor, where an escaping exception would end the program).
+void RunObjectDisposers(SceneObject& object, std::vector<std::function<void()>> disposers) {
+    for (auto& dispose : disposers) {
+        try {
+            dispose();
+        } catch (const std::exception& e) {
+            WriteLog(LogChannel::Error, "Exception in a disposer on '" + object.Name() + "': " + e.what());
+        } catch (...) {
+            WriteLog(LogChannel::Error,
+                     "Exception in a disposer on '" + object.Name() + "': unknown exception");
+        }
     }
 }
 
@@ -38,9 +54,10 @@ Scene::Scene() : m_routines(*this) {
 Scene::~Scene() {
     m_tearingDown = true;
     while (!m_roots.empty()) {
-        SceneObject& root = *m_roots.back();
-        TearDown(root);
-        m_roots.pop_back();
+        // By identity: a hook may add roots meanwhile, which are torn down in their turn.
+        SceneObject* root = m_roots.back().get();
+        TearDown(*root);
+        std::erase_if(m_roots, [root](const auto& p) { return p.get() == root; });
     }
     TearDown(*m_staging);
     m_staging.reset();
@@ -53,6 +70,10 @@ Scene::~Scene() {
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     if (parent && &parent->GetScene() != this) {
         throw std::logic_error("Cannot create '" + name + "' under an object of another scene");
+    }
+    if (parent && parent->m_dying) {
+        throw std::logic_error("Cannot create '" + name + "' under '" + parent->Name() +
+                               "': it is being destroyed");
     }
     std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name)));
     SceneObject& ref = *object;
@@ -187,6 +208,11 @@ void Scene::ForEachLive(const char* hook, F&& call) {
 void Scene::TearDown(SceneObject& root) {
     std::vector<Ref<SceneObject>> order;
     CollectPreOrder(root, order);
+    // Before any hook: from here on the subtree takes no new children or components and none of it
+    // moves, so the list above stays the whole tree.
+    for (const Ref<SceneObject>& ref : order) {
+        ref->m_dying = true;
+    }
     for (const Ref<SceneObject>& ref : order) {
         SceneObject* o = ref.Get();
         if (!o || o->m_torn) {
@@ -219,10 +245,7 @@ void Scene::TearDown(SceneObject& root) {
         }
         o->m_torn = true;
         o->m_destroyRequested = true;
-        auto disposers = std::move(o->m_disposers);
-        for (auto& dispose : disposers) {
-            dispose();
-        }
+        RunObjectDisposers(*o, std::move(o->m_disposers));
     }
 }
 
@@ -238,7 +261,7 @@ void Scene::TearDown(Component& component) {
     }
     auto disposers = std::move(component.m_disposers);
     for (auto& dispose : disposers) {
-        dispose();
+        Guarded(component, "a disposer", dispose);
     }
 }
 
@@ -314,7 +337,9 @@ void Scene::SetApplicationPaused(bool paused) {
 }
 
 void Scene::Step(double deltaSeconds) {
-    if (deltaSeconds < 0.0) {
+    // A clock that goes back, or gives NaN or infinity, counts as no time: one bad value must not poison
+    // the times and the fixed-step accumulator for good.
+    if (!(deltaSeconds >= 0.0) || !std::isfinite(deltaSeconds)) {
         deltaSeconds = 0.0;
     }
     m_stepping = true;

@@ -41,7 +41,7 @@ public:
     /// An inactive holder under which trees are built before they go live (template instantiation).
     SceneObject& StagingRoot() { return *m_staging; }
 
-    /// Runs one frame of `deltaSeconds` (unscaled).
+    /// Runs one frame of `deltaSeconds` (unscaled); a negative, NaN or infinite delta counts as 0.
     void Step(double deltaSeconds);
     /// Runs `frames` frames of `deltaSeconds` each.
     void Run(int frames, double deltaSeconds);

@@ -74,6 +74,13 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent && parent->m_scene != m_scene) {
         throw std::logic_error("Cannot move '" + m_name + "' into another scene");
     }
+    // The tear-down walks a list of the tree taken when it began: an object moved in would be deleted
+    // with its new parent without its hooks, one moved out would stay behind torn down.
+    if (m_dying || (parent && parent->m_dying)) {
+        throw std::logic_error("Cannot move '" + m_name + "' under '" +
+                               (parent ? parent->m_name : "the roots") + "': '" +
+                               (m_dying ? m_name : parent->m_name) + "' is being destroyed");
+    }
     const glm::vec3 position = m_transform->Position();
     const glm::quat rotation = m_transform->Rotation();
     const glm::vec3 scale = m_transform->LossyScale();
@@ -145,6 +152,9 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     }
     if (component->m_object) {
         throw std::logic_error("A component can belong to one object only ('" + m_name + "')");
+    }
+    if (m_dying) {
+        throw std::logic_error("Cannot add a component to '" + m_name + "': it is being destroyed");
     }
     Component& ref = *component;
     ref.m_object = this;

@@ -46,7 +46,8 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     /// Moves under `parent` (null: to the roots). With `worldPositionStays` the world pose is kept.
-    /// Refuses (throws) to move an object under itself or its own descendant.
+    /// Refuses (throws) to move an object under itself or its own descendant, and to move an object
+    /// into or out of a tree whose destruction is under way (from its disable or destroy hooks).
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
     bool IsChildOf(const SceneObject& ancestor) const;
 
@@ -60,7 +61,8 @@ public:
     /// Asks for the object and its subtree to be destroyed at the end of the frame; harmless to repeat.
     void Destroy();
 
-    /// Adds a component built from `args`; its hooks run at once when the object is active.
+    /// Adds a component built from `args`; its hooks run at once when the object is active. Refused
+    /// (throws) once the object's destruction is under way.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -189,6 +191,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_torn = false;
+    bool m_dying = false;  // its tear-down has begun: it takes no new children or components
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // Frame and fixed-step time of one scene.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -26,8 +28,11 @@ public:
     int64_t FrameCount() const { return m_frameCount; }
     bool InFixedStep() const { return m_inFixedStep; }
 
-    /// Scales game time; 0 stops fixed steps and scaled waits. Negative values are taken as 0.
-    void SetTimeScale(float scale) { m_timeScale = scale < 0.0f ? 0.0f : scale; }
+    /// Scales game time; 0 stops fixed steps and scaled waits. Negative values and NaN are taken as 0,
+    /// infinity as the largest float (so no frame's scaled time is NaN).
+    void SetTimeScale(float scale) {
+        m_timeScale = scale > 0.0f ? std::min(scale, std::numeric_limits<float>::max()) : 0.0f;
+    }
     void SetFixedDeltaTime(float seconds) { m_fixedDelta = seconds > 0.0f ? seconds : m_fixedDelta; }
 
 private:
