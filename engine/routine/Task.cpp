@@ -21,6 +21,16 @@ void ReportUnobservedTaskError(std::exception_ptr error) noexcept {
     }
 }
 
+void ReportContinuationError(std::exception_ptr error) noexcept {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        WriteLog(LogChannel::Error, std::string("Exception in a task completion callback: ") + e.what());
+    } catch (...) {
+        WriteLog(LogChannel::Error, "Exception of an unknown type in a task completion callback");
+    }
+}
+
 }  // namespace detail
 
 namespace {

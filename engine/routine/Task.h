@@ -26,6 +26,8 @@ namespace detail {
 
 /// Reports an error nobody looked at; defined in Task.cpp.
 void ReportUnobservedTaskError(std::exception_ptr error) noexcept;
+/// Reports an error thrown by a completion callback; defined in Task.cpp.
+void ReportContinuationError(std::exception_ptr error) noexcept;
 
 struct TaskStateBase {
     bool Done = false;
@@ -42,8 +44,14 @@ struct TaskStateBase {
         Done = true;
         auto continuations = std::move(Continuations);
         Continuations.clear();
+        // Each runs even when one before it throws: an awaiter left out would never resume, and a throw
+        // escaping a completion source's destructor would end the program.
         for (auto& c : continuations) {
-            c();
+            try {
+                c();
+            } catch (...) {
+                ReportContinuationError(std::current_exception());
+            }
         }
     }
     void Fail(std::exception_ptr error) {
@@ -112,7 +120,8 @@ public:
             return static_cast<const T&>(*m_state->Value);
         }
     }
-    /// Runs `callback` when the task finishes (at once when it has).
+    /// Runs `callback` when the task finishes (at once when it has). An exception from a callback run at
+    /// completion is logged, and the other callbacks and awaiters still run.
     void OnCompleted(std::function<void()> callback) const {
         if (IsDone()) {
             callback();
@@ -121,7 +130,8 @@ public:
         }
     }
 
-    /// Awaiting from a task coroutine: resumes when done, gives the result or rethrows the error.
+    /// Awaiting from a task coroutine: resumes when done, gives a copy of the result (a move-only result
+    /// is moved out, so such a task is awaited once) or rethrows the error.
     auto operator co_await() const {
         struct Awaiter {
             std::shared_ptr<State> St;
@@ -132,7 +142,13 @@ public:
             decltype(auto) await_resume() const {
                 St->RethrowIfFailed();
                 if constexpr (!std::is_void_v<T>) {
-                    return std::move(*St->Value);
+                    // A copy: the task is shared, and other awaiters and `Result` read the same value. Only
+                    // a move-only result is handed over (await such a task once).
+                    if constexpr (std::is_copy_constructible_v<T>) {
+                        return T(*St->Value);
+                    } else {
+                        return T(std::move(*St->Value));
+                    }
                 }
             }
         };
