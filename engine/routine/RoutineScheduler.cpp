@@ -206,7 +206,8 @@ bool RoutineScheduler::IsReady(const RoutineWait& wait, Phase phase) const {
 void RoutineScheduler::RunPass(Phase phase) {
     ++m_pass;
     const size_t count = m_entries.size();
-    for (size_t i = 0; i < count; ++i) {
+    // Also bounded by the current size: a routine that stops all routines compacts the list meanwhile.
+    for (size_t i = 0; i < count && i < m_entries.size(); ++i) {
         RoutineEntry* entry = m_entries[i].get();
         if (!entry || entry->Running || entry->Stopped) {
             continue;
