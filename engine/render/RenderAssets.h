@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetField.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -40,38 +41,8 @@ private:
     std::shared_ptr<Material> m_material;
 };
 
-namespace detail {
-
-/// What the drawing's asset fields share: the authored address and the asset it is bound to. A
-/// component keeps what it draws (a mesh, a material, a sprite) rather than the asset, so each field is
-/// made with the member it fills and fills it when the loader binds it. Not copyable: it points into its
-/// owner.
-class RenderAssetField {
-public:
-    using AssetReferenceTag = void;
-
-    RenderAssetField() = default;
-    RenderAssetField(const RenderAssetField&) = delete;
-    RenderAssetField& operator=(const RenderAssetField&) = delete;
-
-    const std::string& Address() const { return m_address; }
-    /// Sets the address and drops any binding (the reader calls this).
-    void SetAddress(std::string address) {
-        m_address = std::move(address);
-        m_asset.Reset();
-    }
-    /// The bound asset, or null when empty, unbound or gone with its database.
-    Asset* GetAsset() const { return m_asset.Get(); }
-
-protected:
-    std::string m_address;
-    Ref<Asset> m_asset;
-};
-
-}  // namespace detail
-
 /// A mesh field: the address of a `MeshAsset`. Binding puts the shared mesh into the component's mesh.
-class MeshAssetField final : public detail::RenderAssetField {
+class MeshAssetField final : public AssetField {
 public:
     explicit MeshAssetField(std::shared_ptr<Mesh>& target) : m_target(&target) {}
 
@@ -85,7 +56,7 @@ private:
 
 /// A material field: the address of a `MaterialAsset`. Binding hands the shared material to the
 /// component, either into a member or through a setter (a mesh renderer drops its own copies then).
-class MaterialAssetField final : public detail::RenderAssetField {
+class MaterialAssetField final : public AssetField {
 public:
     using Apply = std::function<void(std::shared_ptr<Material>)>;
 
@@ -103,7 +74,7 @@ private:
 
 /// A world sprite field: the address of a sprite image (the UI's `SpriteAsset`, one sprite showing a
 /// whole PNG). Binding copies the sprite into the component's sprite.
-class SpriteAssetField final : public detail::RenderAssetField {
+class SpriteAssetField final : public AssetField {
 public:
     explicit SpriteAssetField(Sprite& target) : m_target(&target) {}
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetField.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
@@ -59,38 +60,9 @@ private:
     std::shared_ptr<const std::vector<Sprite>> m_sprites;
 };
 
-namespace detail {
-
-/// What the UI's asset fields share: the authored address and the asset it is bound to. A UI component
-/// keeps what it draws (a `Sprite`, a `Font`) rather than the asset, so each field is made with the
-/// member it fills and fills it when the loader binds it. Not copyable: it points into its owner.
-class UiAssetField {
-public:
-    using AssetReferenceTag = void;
-
-    UiAssetField() = default;
-    UiAssetField(const UiAssetField&) = delete;
-    UiAssetField& operator=(const UiAssetField&) = delete;
-
-    const std::string& Address() const { return m_address; }
-    /// Sets the address and drops any binding (the reader calls this).
-    void SetAddress(std::string address) {
-        m_address = std::move(address);
-        m_asset.Reset();
-    }
-    /// The bound asset, or null when empty, unbound or gone with its database.
-    Asset* GetAsset() const { return m_asset.Get(); }
-
-protected:
-    std::string m_address;
-    Ref<Asset> m_asset;
-};
-
-}  // namespace detail
-
 /// A sprite field: the address of a sprite (a PNG) or of a sprite sheet, whose sprite is picked by the
 /// name in a second field of the same component. Binding copies the sprite into the component's sprite.
-class UiSpriteField final : public detail::UiAssetField {
+class UiSpriteField final : public AssetField {
 public:
     UiSpriteField(std::optional<Sprite>& target, const std::string& spriteName)
         : m_target(&target), m_spriteName(&spriteName) {}
@@ -107,7 +79,7 @@ private:
 };
 
 /// A font field: the address of a font file. Binding puts the face into the component's font.
-class UiFontField final : public detail::UiAssetField {
+class UiFontField final : public AssetField {
 public:
     explicit UiFontField(std::shared_ptr<Font>& target) : m_target(&target) {}
 
@@ -120,7 +92,7 @@ private:
 };
 
 /// A sprite sheet field: the address of a sprite sheet. Binding puts its sprite list into the component.
-class UiSpriteSheetField final : public detail::UiAssetField {
+class UiSpriteSheetField final : public AssetField {
 public:
     explicit UiSpriteSheetField(std::shared_ptr<const std::vector<Sprite>>& target) : m_target(&target) {}
 
