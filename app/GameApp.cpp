@@ -87,6 +87,16 @@ std::unique_ptr<engine::IAudioDevice> OpenAudio(bool headless) {
     return std::make_unique<engine::NullAudioDevice>();
 }
 
+/// The canvas the joystick measures in: the reference width and the window's aspect. It comes from the
+/// window size the input holds (recorded with it), so a replay moves the stick exactly as the run did.
+glm::vec2 JoystickCanvasSize(glm::vec2 windowSize) {
+    constexpr float kReferenceWidth = 1080.0f;
+    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) {
+        return {kReferenceWidth, kReferenceWidth * 16.0f / 9.0f};
+    }
+    return {kReferenceWidth, kReferenceWidth * windowSize.y / windowSize.x};
+}
+
 /// Hands the frame's pointer events to the scene's UI, in frame pixels from the lower-left corner.
 void DispatchPointer(const engine::Input& input, engine::Scene& scene, const engine::Window* window) {
     engine::UiEventSystem* ui = engine::UiEventSystem::Of(scene);
@@ -220,9 +230,7 @@ int RunGame(const Options& options) {
             dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
             last = now;
         }
-        const glm::vec2 canvasSize =
-            window != nullptr ? glm::vec2(window->DrawableSize()) : glm::vec2(1080, 1920);
-        joystick.Update(input, canvasSize);
+        joystick.Update(input, JoystickCanvasSize(input.WindowSize()));
         if (recorder) {
             recorder->RecordFrame(input, dt);
         }

@@ -53,9 +53,7 @@ void Container::Add(Binding binding) {
     }
     m_bindings.push_back(std::move(binding));
     // Bound after the start: created at once all the same.
-    if (m_started && m_bindings.back().AsComponent != nullptr) {
-        InjectComponent(*m_bindings.back().AsComponent);
-    }
+    EnsureInjected(index);
 }
 
 std::vector<size_t> Container::LiveIndices(const std::type_info& type) const {
@@ -82,6 +80,13 @@ void* PointerUnder(const std::vector<std::pair<std::type_index, void*>>& keys, c
 }
 }  // namespace
 
+void Container::EnsureInjected(size_t index) {
+    if (Component* component = m_bindings[index].AsComponent;
+        m_started && component != nullptr && !component->m_injected) {
+        InjectComponent(*component);
+    }
+}
+
 void* Container::TryResolveKey(const std::type_info& type) {
     for (Container* c = this; c != nullptr; c = c->m_parent) {
         const std::vector<size_t> live = c->LiveIndices(type);
@@ -94,10 +99,7 @@ void* Container::TryResolveKey(const std::type_info& type) {
                                "' where one was expected");
         }
         const size_t index = live.front();
-        if (Component* component = c->m_bindings[index].AsComponent;
-            c->m_started && component != nullptr && !component->m_injected) {
-            c->InjectComponent(*component);
-        }
+        c->EnsureInjected(index);
         // By index again: the injection may have bound more and moved the bindings.
         return PointerUnder(c->m_bindings[index].Keys, type);
     }
@@ -109,10 +111,7 @@ std::vector<void*> Container::ResolveAllKey(const std::type_info& type) {
     for (Container* c = this; c != nullptr; c = c->m_parent) {
         // A copy, and bindings read by index after each injection: injecting one may bind more.
         for (size_t index : c->LiveIndices(type)) {
-            if (Component* component = c->m_bindings[index].AsComponent;
-                c->m_started && component != nullptr && !component->m_injected) {
-                c->InjectComponent(*component);
-            }
+            c->EnsureInjected(index);
             if (!IsGone(c->m_bindings[index])) {
                 result.push_back(PointerUnder(c->m_bindings[index].Keys, type));
             }

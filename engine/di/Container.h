@@ -249,8 +249,8 @@ private:
     void* TryResolveKey(const std::type_info& type);
     std::vector<void*> ResolveAllKey(const std::type_info& type);
     bool HasKey(const std::type_info& type) const;
-    /// Injects a bound component that still waits, when this container has started.
-    void EnsureInjected(void* instance, const std::type_info& type);
+    /// Injects the component of binding `index` if it still waits and this container has started.
+    void EnsureInjected(size_t index);
     void InjectTree(SceneObject& object);
 
     Container* m_parent;
