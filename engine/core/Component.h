@@ -1,7 +1,9 @@
 // The base of everything attached to a scene object, with the hooks the loop calls.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,6 +17,19 @@ class Transform;
 class Container;
 class Collider;
 struct Collision;
+
+/// The hooks that the scene and physics call only on components whose type overrides them, so that
+/// a frame costs what the components that do something per frame cost, not what exists.
+enum class Hook : std::uint8_t {
+    FixedUpdate = 1 << 0,
+    Update = 1 << 1,
+    LateUpdate = 1 << 2,
+    TriggerStay = 1 << 3,
+    CollisionStay = 1 << 4,
+};
+/// A set of `Hook` bits.
+using HookMask = std::uint8_t;
+inline constexpr HookMask AllHooks = 0x1F;
 
 /// A behaviour attached to one `SceneObject`. Override only the hooks you use; the scene calls them.
 ///
@@ -82,6 +97,16 @@ public:
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
 
+    /// True when this component's type overrides `hook`. Known exactly for components added by type
+    /// (`AddComponent<T>`, the type registry); a component added any other way counts as overriding
+    /// every hook.
+    bool Overrides(Hook hook) const { return (m_hooks & static_cast<HookMask>(hook)) != 0; }
+    /// The hooks a component type overrides, found at compile time. Hook overrides must be public.
+    template <class T>
+    static constexpr HookMask OverriddenHooks();
+    /// Set by whoever creates the component from its type, before it is attached.
+    void DeclareHooks(HookMask hooks) { m_hooks = hooks; }
+
     bool IsCreated() const { return m_created; }
     /// True once a container has injected this component (it is injected once in its life).
     bool IsInjected() const { return m_injected; }
@@ -102,7 +127,31 @@ private:
     bool m_injected = false;
     int m_routineCount = 0;
     size_t m_liveIndex = 0;
+    HookMask m_hooks = AllHooks;
     std::vector<std::function<void()>> m_disposers;
 };
+
+template <class T>
+constexpr HookMask Component::OverriddenHooks() {
+    static_assert(std::is_base_of_v<Component, T>);
+    HookMask hooks = 0;
+    // `&T::OnUpdate` names the nearest declaration: Component's own unless T or a base between overrides it.
+    if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>) {
+        hooks |= static_cast<HookMask>(Hook::FixedUpdate);
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>) {
+        hooks |= static_cast<HookMask>(Hook::Update);
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>) {
+        hooks |= static_cast<HookMask>(Hook::LateUpdate);
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>) {
+        hooks |= static_cast<HookMask>(Hook::TriggerStay);
+    }
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)>) {
+        hooks |= static_cast<HookMask>(Hook::CollisionStay);
+    }
+    return hooks;
+}
 
 }  // namespace engine

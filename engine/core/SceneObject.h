@@ -66,6 +66,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->DeclareHooks(Component::OverriddenHooks<T>());
         T& ref = *component;
         Attach(std::move(component));
         return ref;

@@ -51,7 +51,13 @@ public:
         const TypeName& names = TypeNameOf<T>();
         entry.FullName = names.Full;
         entry.ShortName = names.Short;
-        entry.Create = []() -> void* { return new T(); };
+        entry.Create = []() -> void* {
+            T* created = new T();
+            if constexpr (std::is_base_of_v<Component, T>) {
+                created->DeclareHooks(Component::OverriddenHooks<T>());
+            }
+            return created;
+        };
         entry.Delete = [](void* object) { delete static_cast<T*>(object); };
         entry.Read = [](void* object, const Json& json, ReadContext& context) {
             if constexpr (FieldRecord<T>) {
