@@ -11,8 +11,8 @@ packages=(
   libfreetype-dev libstb-dev libcurl4-openssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # headless drawing for the rendered checks, and a font for the UI
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+  # headless drawing for the rendered checks (the UI font is bundled in content/fonts)
+  xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
 
 missing=()

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -32,7 +38,20 @@ struct Font::FaceHandles {
     }
 };
 
-Font::Font(std::string path) : m_path(std::move(path)), m_face(std::make_unique<FaceHandles>()) {
+// Glyph rectangles in the atlas, packed by stb_rect_pack (skyline, bottom-left) over the tallest the
+// atlas may grow to. Each rectangle takes its glyph plus the padding to its right and below; the target is
+// narrowed by the padding so that every glyph has it on all four sides.
+struct Font::Packer {
+    stbrp_context Context{};
+    std::vector<stbrp_node> Nodes;
+    Packer() : Nodes(static_cast<size_t>(AtlasWidth)) {
+        stbrp_init_target(&Context, AtlasWidth - GlyphPadding, MaxAtlasHeight - GlyphPadding, Nodes.data(),
+                          static_cast<int>(Nodes.size()));
+    }
+};
+
+Font::Font(std::string path)
+    : m_path(std::move(path)), m_face(std::make_unique<FaceHandles>()), m_packer(std::make_unique<Packer>()) {
     Image image;
     image.width = AtlasWidth;
     image.height = InitialAtlasHeight;
@@ -63,8 +82,8 @@ std::shared_ptr<Font> Font::Default(bool bold) {
     if (it != loaded.end()) {
         return it->second;
     }
-    const std::string path = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-                                  : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const std::string path =
+        (AssetDatabase::DefaultRoot() / "fonts" / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")).string();
     std::shared_ptr<Font> font;
     try {
         font = Load(path);
@@ -90,32 +109,39 @@ Font::Metrics Font::GetMetrics(int pixelSize) {
                    static_cast<float>(m.height) / 64.0f};
 }
 
+float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
+    FT_Face face = m_face->Face;
+    if (!FT_HAS_KERNING(face)) {
+        return 0.0f;
+    }
+    SelectSize(std::clamp(pixelSize, 1, MaxPixelSize));
+    FT_Vector kerning{0, 0};
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                       FT_KERNING_DEFAULT, &kerning) != 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(kerning.x) / 64.0f;
+}
+
 bool Font::Place(int width, int height, glm::ivec2& at) {
-    Texture& atlas = *m_atlas;
-    if (width + 2 * GlyphPadding > AtlasWidth) {
+    stbrp_rect rect{};
+    rect.w = width + GlyphPadding;
+    rect.h = height + GlyphPadding;
+    if (stbrp_pack_rects(&m_packer->Context, &rect, 1) == 0 || !rect.was_packed) {
         return false;
     }
-    if (m_shelfX + width + GlyphPadding > AtlasWidth) {
-        m_shelfY += m_shelfHeight;
-        m_shelfX = 0;
-        m_shelfHeight = 0;
-    }
-    while (m_shelfY + height + 2 * GlyphPadding > atlas.Height()) {
-        if (atlas.Height() >= MaxAtlasHeight) {
-            return false;
-        }
-        // Grow downwards: rows keep their pixel places, so placed glyphs stay valid.
+    at = {rect.x + GlyphPadding, rect.y + GlyphPadding};
+    // Grow downwards: rows keep their pixel places, so placed glyphs stay valid.
+    Texture& atlas = *m_atlas;
+    while (at.y + height + GlyphPadding > atlas.Height()) {
         Image& image = atlas.EditImage();
-        const int newHeight = image.height * 2;
+        const int newHeight = std::min(image.height * 2, MaxAtlasHeight);
         image.rgba.resize(static_cast<size_t>(AtlasWidth * newHeight * 4), 0);
         for (size_t i = static_cast<size_t>(AtlasWidth * image.height * 4); i < image.rgba.size(); i += 4) {
             image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
         }
         image.height = newHeight;
     }
-    at = {m_shelfX + GlyphPadding, m_shelfY + GlyphPadding};
-    m_shelfX += width + GlyphPadding;
-    m_shelfHeight = std::max(m_shelfHeight, height + 2 * GlyphPadding);
     return true;
 }
 

@@ -13,7 +13,8 @@
 namespace engine {
 
 /// One face loaded from a font file. Glyphs are rasterised when first asked for, at a whole pixel size,
-/// into a shared atlas (white, coverage in alpha) that grows as it fills. Main thread only.
+/// into a shared atlas (white, coverage in alpha, packed by stb_rect_pack with a pixel of padding round each
+/// glyph) that grows downwards as it fills. Main thread only.
 class Font {
 public:
     /// Placement of one glyph, in pixels at its size, y up from the baseline.
@@ -39,7 +40,8 @@ public:
 
     /// Loads a font file; throws `std::runtime_error` naming the path when it cannot be read.
     static std::shared_ptr<Font> Load(const std::string& path);
-    /// DejaVu Sans (or its bold face) from the system font folder, loaded once; null when missing.
+    /// DejaVu Sans (or its bold face), bundled in the content folder's `fonts/` (see
+    /// `AssetDatabase::DefaultRoot`), loaded once; null (with a warning) when it cannot be read.
     static std::shared_ptr<Font> Default(bool bold = false);
 
     ~Font();
@@ -51,11 +53,15 @@ public:
     /// glyph too large for the atlas is measured but has no bitmap.
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
     Metrics GetMetrics(int pixelSize);
+    /// The face's kerning between `left` and `right` set side by side at `pixelSize`, in pixels to add to
+    /// the advance of `left` (negative draws them closer); 0 when the face has no kerning table.
+    float Kerning(char32_t left, char32_t right, int pixelSize);
     /// The atlas the glyph rectangles refer to. Shared: the font and the renderer's frame both use it.
     const std::shared_ptr<Texture>& Atlas() const { return m_atlas; }
 
 private:
     struct FaceHandles;
+    struct Packer;
     explicit Font(std::string path);
     void SelectSize(int pixelSize);
     bool Place(int width, int height, glm::ivec2& at);
@@ -64,11 +70,8 @@ private:
     std::unique_ptr<FaceHandles> m_face;
     std::shared_ptr<Texture> m_atlas;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    std::unique_ptr<Packer> m_packer;
     int m_selectedSize = 0;
-    // Shelf packing: the current row's top and height, and the next free column in it.
-    int m_shelfY = 0;
-    int m_shelfHeight = 0;
-    int m_shelfX = 0;
     bool m_fullReported = false;
 };
 

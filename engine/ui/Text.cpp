@@ -17,6 +17,12 @@ struct Item {
     bool Break = false;
     bool Space = false;
     float Advance = 0;
+    // Added to the advance of the item before when both stand on one line: the face's kerning of the pair.
+    float KernBefore = 0;
+    // The face, pixel size and character of a glyph (null face for sprites), to kern it with its neighbours.
+    Font* Face = nullptr;
+    int Pixels = 0;
+    char32_t Codepoint = 0;
     float Ascent = 0;
     float Descent = 0;  // positive, below the baseline
     float LineHeight = 0;
@@ -40,6 +46,19 @@ int PixelSize(float size) {
     return size >= 1.0f
                ? static_cast<int>(std::lround(std::min(size, static_cast<float>(Font::MaxPixelSize))))
                : 1;
+}
+
+// The kerning between two glyphs set side by side in one face at one size; 0 across faces, sizes, sprites.
+float KerningBetween(const Item& left, const Item& right) {
+    if (left.Face == nullptr || left.Face != right.Face || left.Pixels != right.Pixels) {
+        return 0.0f;
+    }
+    return left.Face->Kerning(left.Codepoint, right.Codepoint, left.Pixels);
+}
+
+// The width `items[k]` takes on a line that starts at `begin`: its advance, kerned to the item before.
+float AdvanceOnLine(const std::vector<Item>& items, size_t k, size_t begin) {
+    return items[k].Advance + (k > begin ? items[k].KernBefore : 0.0f);
 }
 
 }  // namespace
@@ -123,6 +142,9 @@ Text::Result Text::Compute(const Key& key) const {
         if (codepoint == U'\t') {
             item.Advance = font.GetGlyph(U' ', pixels).Advance * 4;
         }
+        item.Face = &font;
+        item.Pixels = pixels;
+        item.Codepoint = codepoint;
         item.Offset = {glyph.Bearing.x, glyph.Bearing.y - glyph.Size.y};
         item.Size = glyph.Size;
         item.Visible = glyph.HasBitmap;
@@ -141,6 +163,9 @@ Text::Result Text::Compute(const Key& key) const {
             items.push_back(item);
         } else {
             items.push_back(makeGlyph(e, e.Codepoint, i));
+            if (items.size() > 1) {
+                items.back().KernBefore = KerningBetween(items[items.size() - 2], items.back());
+            }
         }
     }
 
@@ -155,7 +180,7 @@ Text::Result Text::Compute(const Key& key) const {
         }
         for (size_t k = begin; k < end; ++k) {
             if (k < visibleEnd) {
-                line.Width += items[k].Advance;
+                line.Width += AdvanceOnLine(items, k, begin);
             }
             line.Ascent = std::max(line.Ascent, items[k].Ascent);
             line.Descent = std::max(line.Descent, items[k].Descent);
@@ -182,7 +207,7 @@ Text::Result Text::Compute(const Key& key) const {
             lastSpace = NoSpace;
             continue;
         }
-        if (!item.Space && x + item.Advance > maxWidth + 0.001f && i > start) {
+        if (!item.Space && x + AdvanceOnLine(items, i, start) > maxWidth + 0.001f && i > start) {
             if (lastSpace != NoSpace && lastSpace >= start) {
                 closeLine(start, lastSpace);
                 start = lastSpace + 1;
@@ -192,14 +217,14 @@ Text::Result Text::Compute(const Key& key) const {
             }
             x = 0;
             for (size_t k = start; k < i; ++k) {
-                x += items[k].Advance;
+                x += AdvanceOnLine(items, k, start);
             }
             lastSpace = NoSpace;
         }
         if (item.Space) {
             lastSpace = i;
         }
-        x += item.Advance;
+        x += AdvanceOnLine(items, i, start);
     }
     closeLine(start, items.size());
 
@@ -222,19 +247,23 @@ Text::Result Text::Compute(const Key& key) const {
                 const size_t styleFrom = last.End > last.Begin ? items[last.End - 1].Quad.Element : 0;
                 RichTextElement style = elements.empty() ? RichTextElement{} : elements[styleFrom];
                 style.Type = RichTextElement::Kind::Character;
-                const Item dots = makeGlyph(style, U'\u2026', styleFrom);
+                Item dots = makeGlyph(style, U'\u2026', styleFrom);
                 size_t end = last.End;
                 float width = 0;
                 for (size_t k = last.Begin; k < end; ++k) {
-                    width += items[k].Advance;
+                    width += AdvanceOnLine(items, k, last.Begin);
                 }
-                while (end > last.Begin && (width + dots.Advance > key.RectSize.x || items[end - 1].Space)) {
+                auto kernedDots = [&] {
+                    return dots.Advance + (end > last.Begin ? KerningBetween(items[end - 1], dots) : 0.0f);
+                };
+                while (end > last.Begin && (width + kernedDots() > key.RectSize.x || items[end - 1].Space)) {
                     --end;
-                    width -= items[end].Advance;
+                    width -= AdvanceOnLine(items, end, last.Begin);
                 }
+                dots.KernBefore = end > last.Begin ? KerningBetween(items[end - 1], dots) : 0.0f;
                 items.insert(items.begin() + static_cast<std::ptrdiff_t>(end), dots);
                 last.End = end + 1;
-                last.Width = width + dots.Advance;
+                last.Width = width + AdvanceOnLine(items, end, last.Begin);
             }
         }
     }
@@ -255,6 +284,9 @@ Text::Result Text::Compute(const Key& key) const {
         float pen = key.RectMin.x + (key.RectSize.x - line.Width) * alignX;
         for (size_t k = line.Begin; k < line.End; ++k) {
             const Item& item = items[k];
+            if (k > line.Begin) {
+                pen += item.KernBefore;
+            }
             if (item.Visible) {
                 Quad quad = item.Quad;
                 quad.Min = glm::vec2(pen, baseline) + item.Offset;

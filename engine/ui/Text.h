@@ -18,7 +18,9 @@ namespace engine {
 /// Draws `Text()` inside its rect with its font, size, alignment, wrapping and overflow. Rich-text tags
 /// (see `ParseRichText`) pick the bold face, colours, sizes and inline sprites from the sprite sheet.
 ///
-/// Sizes are canvas units; glyphs are rasterised at that many pixels. A `<color>` tag replaces the
+/// Sizes are canvas units; glyphs are rasterised at that many pixels. Neighbouring glyphs of one face and
+/// size are kerned by the face's kerning table, in measuring and in drawing alike (not across a line
+/// break, a change of face or size, or a sprite). A `<color>` tag replaces the
 /// text's colour but keeps multiplying by its alpha, so fading the text fades tagged runs too. Inline
 /// sprites stand on the line's descender and are as tall as the font's ascender-to-descender height,
 /// keeping their aspect; they are drawn untinted apart from the alpha.
