@@ -22,6 +22,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Context.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecordFormat.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplay.h"
 #include "engine/input/InputSystem.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiFrame.h"
 #include "framework/Registration.h"
+#include "framework/States/StartupErrors.h"
 
 namespace Quellar {
 
@@ -44,7 +46,7 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 /// The time step of a headless frame.
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 /// A windowed frame never advances the game by more than this, however long the frame took.
-constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kMaxFrameSeconds = engine::MaxFrameSeconds;
 
 /// The window and renderer of the run; a null renderer (and no window) when headless.
 struct Presentation {
@@ -178,6 +180,16 @@ int RunGame(const Options& options) {
     // What outlives the scene and its services may resolve: the asset database.
     engine::Container project(nullptr, "Project");
     project.BindInstance(assets);
+    // A failed start-up (the first state's asset batch) ends the run as bad content does.
+    Corvane::StartupErrors startupErrors;
+    project.BindInstance(startupErrors);
+    const auto startupFailed = [&] {
+        if (!startupErrors.HasError()) {
+            return false;
+        }
+        std::fprintf(stderr, "quellar: the game could not start: %s\n", startupErrors.Message().c_str());
+        return true;
+    };
     engine::Scene scene;
     scene.AddSystem<engine::AudioSystem>(*audio);
     scene.AddSystem<engine::CameraRigSystem>();
@@ -186,6 +198,9 @@ int RunGame(const Options& options) {
         BuildStartScene(assets, scene, project);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quellar: cannot build the start scene: %s\n", e.what());
+        return 1;
+    }
+    if (startupFailed()) {
         return 1;
     }
 
@@ -237,6 +252,9 @@ int RunGame(const Options& options) {
         DispatchPointer(input, scene, window);
         scene.Step(dt);
         ++frames;
+        if (startupFailed()) {
+            return 1;
+        }
 
         const glm::vec2 pixels = glm::vec2(presentation.Renderer->FrameSize());
         const bool hasUi = engine::BuildSceneUiDrawList(scene, pixels, uiList);

@@ -22,7 +22,8 @@ void RegisterEverything(engine::TypeRegistry& types);
 void BuildStartScene(engine::AssetDatabase& assets, engine::Scene& scene, engine::Container& project);
 
 /// Runs the game as `options` say and returns the process exit code: 0 after a clean run, 1 when the
-/// content or a file named on the command line is bad (the message goes to standard error).
+/// content (the start scene, or the assets its first state loads) or a file named on the command line
+/// is bad (the message goes to standard error).
 int RunGame(const Options& options);
 
 }  // namespace Quellar

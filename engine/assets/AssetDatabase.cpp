@@ -339,11 +339,25 @@ Task<LabelAssets> AssetDatabase::LoadLabels(const std::vector<std::string>& labe
             }
             const std::vector<std::string>* addresses = AddressesOf(label);
             if (!addresses) {
-                throw ContentError(catalog, "", "no label '" + label + "' in the catalog");
+                std::error_code error;
+                throw ContentError(catalog, "",
+                                   std::filesystem::exists(catalog, error)
+                                       ? "no label '" + label + "' in the catalog"
+                                       : "no label '" + label + "': the catalog file does not exist");
             }
             std::vector<Ref<Asset>> assets;
             assets.reserve(addresses->size());
-            for (const std::string& address : *addresses) {
+            for (size_t i = 0; i < addresses->size(); ++i) {
+                const std::string& address = (*addresses)[i];
+                if (!Find(address)) {
+                    // An address with no file behind it is the catalog's fault: refused at its entry.
+                    try {
+                        ResolveFile(address);
+                    } catch (const ContentError& error) {
+                        throw ContentError(catalog, "/" + EscapePointerKey(label) + "/" + std::to_string(i),
+                                           error.Message());
+                    }
+                }
                 try {
                     assets.emplace_back(Load(address));
                 } catch (const ContentError& error) {

@@ -110,6 +110,21 @@ public:
         return true;
     }
 
+    /// The pointer of the value the parser is reading now, before it is reported: in an array, the
+    /// element after the last one seen.
+    std::string PendingPointer() const {
+        if (m_frames.empty() || m_frames.back().IsObject) {
+            return Pointer();
+        }
+        std::string pointer;
+        for (size_t i = 0; i + 1 < m_frames.size(); ++i) {
+            const Frame& frame = m_frames[i];
+            pointer += '/';
+            pointer += frame.IsObject ? EscapePointerKey(frame.Key) : std::to_string(frame.Index);
+        }
+        return pointer + '/' + std::to_string(m_frames.back().Index + 1);
+    }
+
 private:
     struct Frame {
         bool IsObject;
@@ -140,17 +155,22 @@ private:
 }  // namespace
 
 Json ParseJson(std::string_view text, const std::string& file) {
-    try {
-        ParseGuard guard(file);
-        return Json::parse(text.begin(), text.end(), std::ref(guard));
-    } catch (const Json::parse_error& error) {
-        // The library's text reads "[json.exception.parse_error.101] parse error at line 1, column 5: ...".
-        std::string what = error.what();
+    // The library's texts read "[json.exception.parse_error.101] parse error at line 1, column 5: ...".
+    auto withoutTag = [](std::string what) {
         const size_t bracket = what.find("] ");
         if (what.rfind("[json.exception", 0) == 0 && bracket != std::string::npos) {
             what = what.substr(bracket + 2);
         }
-        throw ContentError(file, "", "not valid JSON: " + what);
+        return what;
+    };
+    ParseGuard guard(file);
+    try {
+        return Json::parse(text.begin(), text.end(), std::ref(guard));
+    } catch (const Json::parse_error& error) {
+        throw ContentError(file, "", "not valid JSON: " + withoutTag(error.what()));
+    } catch (const Json::out_of_range& error) {
+        // A number too large for a double ("1e999"): refused at the value it stands for.
+        throw ContentError(file, guard.PendingPointer(), withoutTag(error.what()));
     }
 }
 

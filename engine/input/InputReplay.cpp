@@ -46,6 +46,9 @@ public:
     T Number(std::string_view word, const char* what) const {
         T value{};
         const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (result.ec == std::errc::result_out_of_range && result.ptr == word.data() + word.size()) {
+            Fail(fmt::format("'{}' is out of range ({} expected)", word, what));
+        }
         if (result.ec != std::errc() || result.ptr != word.data() + word.size()) {
             Fail(fmt::format("'{}' is not a number ({} expected)", word, what));
         }
@@ -72,11 +75,21 @@ private:
 }  // namespace
 
 InputReplay InputReplay::Load(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw InputRecordError(fmt::format("{}: is a folder, not a recording", path.string()));
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw InputRecordError(fmt::format("{}: cannot be opened", path.string()));
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        // The stream buffer throws on a read error (a device or a special file that refuses reading).
+        throw InputRecordError(fmt::format("{}: cannot be read ({})", path.string(), e.what()));
+    }
     if (file.bad()) {
         throw InputRecordError(fmt::format("{}: cannot be read", path.string()));
     }
@@ -129,12 +142,15 @@ InputReplay InputReplay::Parse(std::string_view text, const std::string& sourceN
                 reader.Fail(fmt::format("frame {} comes after frame {} (frame numbers must increase)", frame,
                                         lastFrame));
             }
-            if (frame == std::numeric_limits<int64_t>::max()) {
-                // The frame count is one past the last frame, so the last frame number must leave room.
-                reader.Fail(fmt::format("frame {} is too large", frame));
+            if (frame > MaxRecordedFrame) {
+                reader.Fail(fmt::format("frame {} is too large (at most {})", frame, MaxRecordedFrame));
             }
             if (delta < 0.0) {
                 reader.Fail(fmt::format("time step {} is negative", words[2]));
+            }
+            if (delta > MaxFrameSeconds) {
+                reader.Fail(fmt::format("time step {} is longer than a frame takes (at most {} seconds)",
+                                        words[2], MaxFrameSeconds));
             }
             lastFrame = frame;
             current = &replay.m_frames[frame];

@@ -12,6 +12,7 @@
 #include "framework/AssetLoading/AssetDatabase.h"
 #include "framework/AssetLoading/AssetDatabaseConfig.h"
 #include "framework/AssetLoading/INeedAssets.h"
+#include "framework/States/StartupErrors.h"
 
 namespace Corvane {
 namespace {
@@ -27,23 +28,37 @@ void PostEntryState::InjectDependencies(engine::Container& container) {
 
 void PostEntryState::OnStateEnter(engine::Animator& animator, const std::string& stateName) {
     BaseGameState::OnStateEnter(animator, stateName);
-    // The handle is dropped on purpose: a failure of the entry is reported as unobserved.
+    // The handle is dropped on purpose: a failure of the entry goes to the bound `StartupErrors`, or is
+    // reported as unobserved when there is none.
     Enter(animator.GetScene(), engine::Ref<engine::Animator>(animator));
 }
 
 engine::Task<void> PostEntryState::Enter(engine::Scene& scene, engine::Ref<engine::Animator> animator) {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::TweenManager::Of(scene).Defaults().UnscaledByDefault = true;
-    if (m_preloadAssets) {
-        co_await LoadAssets();
-        // The animator owns this behaviour: when it went away during the load, so did `this`.
-        if (!animator) {
-            co_return;
+    std::exception_ptr failure;
+    try {
+        if (m_preloadAssets) {
+            co_await LoadAssets();
+            // The animator owns this behaviour: when it went away during the load, so did `this`.
+            if (!animator) {
+                co_return;
+            }
+            OnAssetsLoaded();
         }
-        OnAssetsLoaded();
+        if (m_loadSdk) {
+            LoadSdks();
+        }
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (m_loadSdk) {
-        LoadSdks();
+    if (failure) {
+        // `this` (and the container that injected it) is only there while the animator is.
+        StartupErrors* errors = animator && DiContainer ? DiContainer->TryResolve<StartupErrors>() : nullptr;
+        if (!errors) {
+            std::rethrow_exception(failure);
+        }
+        errors->Report(failure);
     }
 }
 

@@ -23,8 +23,9 @@ class INeedAssets;
 /// Entering the state (an awaited task on the main thread) sets the target frame rate to 120, makes new
 /// tweens ignore the time scale, and then, when `m_preloadAssets` is set, awaits `LoadAssets()` and calls
 /// `OnAssetsLoaded()`; then, when `m_loadSdk` is set, calls `LoadSdks()`. The enter callback returns at
-/// the first await. A failure (the batch, or a loader) ends the entry there: nothing after it is called
-/// and the error is logged as an unobserved task error.
+/// the first await. A failure (the batch, or a loader) ends the entry there: nothing after it is called.
+/// The error goes to the `StartupErrors` bound in the container or a parent (the executable binds one and
+/// ends the run with it); without one it is logged as an unobserved task error.
 ///
 /// Injection takes the container, every binding of `INeedAssets` (in `ResolveAll` order) and the bound
 /// `AssetDatabaseConfig`. Loading also needs the engine's `engine::AssetDatabase` bound in the container

@@ -224,7 +224,8 @@ protected:
     LabelBatch() {
         m_content
             .Write("labels.json", R"({
-                "UIPanels": ["ui/shop", "ui/pause"], "Curves": ["curves/a"], "Nothing": [], "Broken": ["curves/bad"]
+                "UIPanels": ["ui/shop", "ui/pause"], "Curves": ["curves/a"], "Nothing": [], "Broken": ["curves/bad"],
+                "Missing": ["curves/a", "curves/gone"]
             })")
             .Write("ui/shop.json", R"({"$kind": "template", "name": "Shop"})")
             .Write("ui/pause.json", R"({"$kind": "config", "$type": "SpeedConfig"})")
@@ -281,6 +282,8 @@ TEST_F(LabelBatch, FailsAsAWholeOnADuplicateAnUnknownLabelOrAFailingLoad) {
         {{"Curves", "UIPanel"}, "no label 'UIPanel' in the catalog"},
         {{"Curves", "Broken", "UIPanels"},
          "curves/bad.json: at /Keys/0: expected a number, got true (loading label 'Broken')"},
+        // A listed address with no file is refused at its place in the catalog.
+        {{"Curves", "Missing"}, "labels.json: at /Missing/1: no asset at address 'curves/gone'"},
     };
     for (const Case& c : cases) {
         AssetDatabase assets(m_content.Root(), &m_types);
@@ -289,6 +292,15 @@ TEST_F(LabelBatch, FailsAsAWholeOnADuplicateAnUnknownLabelOrAFailingLoad) {
         EXPECT_TRUE(task.IsFaulted());
         EXPECT_NE(ErrorOf(task).find(c.Error), std::string::npos) << ErrorOf(task);
     }
+}
+
+TEST_F(LabelBatch, WithoutACatalogFileEveryLabelIsMissingAndTheMessageSaysSo) {
+    std::filesystem::remove(m_content.Path("labels.json"));
+    AssetDatabase assets(m_content.Root(), &m_types);
+    Task<LabelAssets> task = assets.LoadLabels({"Curves"});
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_EQ(ErrorOf(task),
+              m_content.Path("labels.json") + ": no label 'Curves': the catalog file does not exist");
 }
 
 TEST_F(LabelBatch, ARoutineAwaitsTheBatch) {

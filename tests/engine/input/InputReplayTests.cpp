@@ -212,7 +212,7 @@ TEST(InputReplay, WritesOneReadableLinePerFrameAndEvent) {
               "key_down Space\n");
 
     const auto replay =
-        InputReplay::Parse("# by hand\r\nquellar-input 1\r\n\r\nframe 4 0.5\r\n  up   3 4 \r\n", "hand");
+        InputReplay::Parse("# by hand\r\nquellar-input 1\r\n\r\nframe 4 0.05\r\n  up   3 4 \r\n", "hand");
     EXPECT_EQ(replay.FrameCount(), 5);
     EXPECT_EQ(replay.FrameDelta(2), std::nullopt);  // frames without a line have no events
     EXPECT_TRUE(replay.Events(2).empty());
@@ -244,7 +244,17 @@ TEST(InputReplay, BrokenRecordingsNameTheFileAndLine) {
         {"quellar-input 1\nframe 3 0.1\nframe 3 0.1\n",
          "rec.input:3: frame 3 comes after frame 3 (frame numbers must increase)"},
         {"quellar-input 1\nframe 9223372036854775807 0.1\n",
-         "rec.input:2: frame 9223372036854775807 is too large"},
+         "rec.input:2: frame 9223372036854775807 is too large (at most 2147483647)"},
+        {"quellar-input 1\nframe 2147483648 0.1\n",
+         "rec.input:2: frame 2147483648 is too large (at most 2147483647)"},
+        {"quellar-input 1\nframe 99999999999999999999 0.1\n",
+         "rec.input:2: '99999999999999999999' is out of range (a frame number expected)"},
+        {"quellar-input 1\nframe 0 1e308\n",
+         "rec.input:2: time step 1e308 is longer than a frame takes (at most 0.1 seconds)"},
+        {"quellar-input 1\nframe 0 0.10001\n",
+         "rec.input:2: time step 0.10001 is longer than a frame takes (at most 0.1 seconds)"},
+        {"quellar-input 1\nframe 0 1e999\n",
+         "rec.input:2: '1e999' is out of range (a time step in seconds expected)"},
         {"quellar-input 1\nframe 0 0.1\nkey_down Jump\n", "rec.input:3: unknown key 'Jump'"},
         {"quellar-input 1\nframe 0 0.1\nmove 1 inf\n",
          "rec.input:3: 'inf' is not a finite number (a y position expected)"},
@@ -270,6 +280,14 @@ TEST(InputReplay, MissingOrUnwritableFilesAreReportedByPath) {
         ADD_FAILURE() << "loaded a missing file";
     } catch (const InputRecordError& error) {
         EXPECT_EQ(std::string(error.what()), missing.string() + ": cannot be opened");
+    }
+    const auto folder = dir / "recordings";
+    std::filesystem::create_directories(folder);
+    try {
+        InputReplay::Load(folder);
+        ADD_FAILURE() << "loaded a folder";
+    } catch (const InputRecordError& error) {
+        EXPECT_EQ(std::string(error.what()), folder.string() + ": is a folder, not a recording");
     }
     const auto unwritable = dir / "no-such-folder/rec.input";
     try {

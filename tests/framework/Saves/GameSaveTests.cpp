@@ -176,6 +176,8 @@ TEST_F(GameSaveFixture, ABrokenFileGivesNothingLogsTheParseErrorAndIsKeptAside) 
          "expected a saved Corvane::savetests::Profile"},
         {"mistyped field", R"({"$type": "Corvane::savetests::Profile", "Level": "four"})",
          "at /Level: expected an integer"},
+        {"number too large for a double", R"({"$type": "Corvane::savetests::Profile", "Level": 1e999})",
+         "at /Level: number overflow parsing '1e999'"},
     };
     const std::filesystem::path file = GameSave::GetFilePath<Profile>();
     const std::filesystem::path broken = file.string() + ".broken";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,7 @@
 #include "framework/AssetLoading/INeedAssets.h"
 #include "framework/Controllers/LogController.h"
 #include "framework/Controllers/StateController.h"
+#include "framework/States/StartupErrors.h"
 
 namespace Corvane {
 namespace {
@@ -173,6 +175,28 @@ TEST(PostEntryState, AFailedBatchEndsTheEntryBeforeAnyLoaderAsAnUnobservedError)
     EXPECT_TRUE(world.Calls.empty());
     EXPECT_TRUE(world.Log.Contains("Unobserved task exception: "));
     EXPECT_TRUE(world.Log.Contains("ui/broken.json"));
+}
+
+TEST(PostEntryState, WithStartupErrorsBoundAFailedEntryIsReportedThereNotLeftUnobserved) {
+    const struct {
+        const char* Config;
+        const char* FailingLoader;
+        const char* Message;
+    } cases[] = {
+        {"configs/broken", "", "ui/broken.json"},
+        {"configs/start", "A", "A could not take its assets"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Config);
+        EntryWorld world;
+        StartupErrors errors;
+        world.Root.BindInstance(errors);
+        world.Enter(c.Config, true, true, c.FailingLoader);
+        ASSERT_TRUE(errors.HasError());
+        EXPECT_NE(errors.Message().find(c.Message), std::string::npos) << errors.Message();
+        EXPECT_FALSE(world.Log.Contains("Unobserved"));
+        EXPECT_EQ(std::count(world.Calls.begin(), world.Calls.end(), "LoadSdks"), 0);
+    }
 }
 
 TEST(PostEntryState, ALoaderThatFailsEndsTheLoopThereAndNothingAfterItRuns) {
