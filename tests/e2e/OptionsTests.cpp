@@ -48,5 +48,14 @@ TEST(Options, RefusesWrongArgumentsWithAMessageNamingThem) {
     }
 }
 
+TEST(Options, TheUsageSaysWhatIsWrittenWhereAndWhereContentIsRead) {
+    const std::string usage = UsageText();
+    for (const char* part : {"DIR/saves", "~/.local/share/quellar/saves", "$XDG_DATA_HOME/quellar/saves",
+                             ".broken", "No log file", "$QUELLAR_CONTENT_DIR"}) {
+        EXPECT_NE(usage.find(part), std::string::npos) << part << " in\n" << usage;
+    }
+    EXPECT_EQ(usage.find("logs in"), std::string::npos) << usage;
+}
+
 }  // namespace
 }  // namespace Quellar
