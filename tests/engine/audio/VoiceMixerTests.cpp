@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <thread>
+#include <fstream>
+#include <filesystem>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 
@@ -132,21 +137,62 @@ TEST(VoiceMixer, GainChangesRampOverOneBufferAndStoppedVoicesFadeOut) {
     EXPECT_NEAR(out[2], 0.0f, 1e-4f);  // the last frame was reached
 }
 
-TEST(SdlAudioDevice, OpensTheDummyDriverAndTakesVoices) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+// SDL's "disk" driver plays into a file of raw output samples: what the device mixed is read back.
+TEST(SdlAudioDevice, MixesTheSubmittedVoicesIntoTheOutput) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quellar-audio-out-" + std::to_string(::getpid()) + ".raw");
+    std::filesystem::remove(file);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
     std::unique_ptr<SdlAudioDevice> device;
     try {
         device = SdlAudioDevice::Open();
     } catch (const AudioDeviceError& error) {
-        GTEST_SKIP() << error.what();
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+        GTEST_SKIP() << "no audio output to test with: " << error.what();
     }
     EXPECT_GT(device->SampleRate(), 0);
-    const AudioClip clip("tone", 8000, 1, std::vector<float>(800, 0.2f));
-    const AudioVoice voices[] = {MakeVoice(1, clip)};
+    // A looped constant: whatever the rates, every mixed frame of it is 0.25 on both channels.
+    const AudioClip clip("dc", 8000, 1, std::vector<float>(800, 0.25f));
+    const AudioVoice voices[] = {MakeVoice(1, clip, 1.0f, true)};
+    std::error_code error;
+    const auto bytesSoFar = [&] {
+        const auto size = std::filesystem::file_size(file, error);
+        return error ? std::uintmax_t{0} : size;
+    };
+    const std::uintmax_t before = bytesSoFar();
     device->Submit(voices, 0.0);
-    device->Submit({}, 0.1);
+    // Until a few buffers after the hand-over are out (the driver writes at the pace of real playback).
+    const std::uintmax_t wanted = before + 4 * 1024 * 2 * sizeof(float);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (bytesSoFar() < wanted && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     device.reset();
     SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    ::unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples;
+    float sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+        samples.push_back(sample);
+    }
+    std::filesystem::remove(file);
+    ASSERT_FALSE(samples.empty()) << "the device wrote nothing";
+    ASSERT_EQ(samples.size() % 2, 0u);
+    // Silence until the voices arrived, then the voice without a gap: never anything else.
+    size_t voiced = 0;
+    for (size_t i = 0; i < samples.size(); i += 2) {
+        ASSERT_EQ(samples[i], samples[i + 1]) << "frame " << i / 2;
+        ASSERT_EQ(samples[i], voiced > 0            ? 0.25f
+                              : samples[i] == 0.25f ? 0.25f
+                                                    : 0.0f)
+            << "frame " << i / 2 << ", " << voiced << " frames into the voice";
+        voiced += samples[i] == 0.25f ? 1 : 0;
+    }
+    EXPECT_GE(voiced, 1024u) << "of " << samples.size() / 2 << " frames";
+    EXPECT_EQ(samples[samples.size() - 2], 0.25f);  // it still played when the device closed
 }
 
 }  // namespace

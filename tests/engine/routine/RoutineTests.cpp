@@ -172,7 +172,12 @@ TEST_F(RoutineFixture, StartingOnAnInactiveObjectFailsWithALogLine) {
     RoutineHandle handle = Owner().StartRoutine(Forever(m_journal));
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_TRUE(m_journal.empty());
-    EXPECT_FALSE(m_log.Lines().empty());
+    ASSERT_EQ(m_log.Lines().size(), 1u);
+    EXPECT_EQ(m_log.Lines()[0].Channel, LogChannel::Error);
+    EXPECT_EQ(m_log.Lines()[0].Text,
+              "[engine::Component] Cannot start a routine: object 'Owner' is not active");
+    m_scene.Step(0.016);
+    EXPECT_TRUE(m_journal.empty());  // nothing was queued to run later either
 }
 
 }  // namespace
