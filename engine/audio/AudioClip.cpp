@@ -1,43 +1,21 @@
-// WAV decoding and encoding for sound clips.
+// WAV decoding (by SDL) and encoding for sound clips.
 #include "engine/audio/AudioClip.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <optional>
+#include <limits>
 
 namespace engine {
 namespace {
 
 constexpr int MaxSampleRate = 384000;
 constexpr uint16_t FormatPcm = 1;
-constexpr uint16_t FormatExtensible = 0xFFFE;
-
-uint16_t ReadU16(std::span<const uint8_t> bytes, size_t at) {
-    return static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
-
-uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
-    return static_cast<uint32_t>(bytes[at]) | (static_cast<uint32_t>(bytes[at + 1]) << 8) |
-           (static_cast<uint32_t>(bytes[at + 2]) << 16) | (static_cast<uint32_t>(bytes[at + 3]) << 24);
-}
-
-bool HasTag(std::span<const uint8_t> bytes, size_t at, const char* tag) {
-    return std::equal(tag, tag + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-// A chunk id as text, with anything unprintable escaped, for error messages.
-std::string TagText(std::span<const uint8_t> bytes, size_t at) {
-    std::string text;
-    for (size_t i = at; i < at + 4; ++i) {
-        const uint8_t c = bytes[i];
-        text += (c >= 0x20 && c < 0x7F) ? std::string(1, static_cast<char>(c)) : fmt::format("\\x{:02x}", c);
-    }
-    return text;
-}
 
 void WriteU16(std::vector<uint8_t>& out, uint32_t value) {
     out.push_back(static_cast<uint8_t>(value & 0xFF));
@@ -73,92 +51,51 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 std::unique_ptr<AudioClip> AudioClip::ParseWav(std::span<const uint8_t> bytes, std::string name,
                                                const std::string& sourceName) {
     auto fail = [&](const std::string& what) -> AudioClipError { return AudioClipError(sourceName, what); };
-    if (bytes.size() < 12) {
-        throw fail(fmt::format("too short for a RIFF header (12 bytes expected, {} found)", bytes.size()));
+    if (bytes.empty()) {
+        throw fail("empty (a WAV file expected)");
     }
-    if (!HasTag(bytes, 0, "RIFF")) {
-        throw fail("not a RIFF file ('RIFF' expected at byte 0)");
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        throw fail(fmt::format("{} bytes is too large for a sound file", bytes.size()));
     }
-    if (!HasTag(bytes, 8, "WAVE")) {
-        throw fail("not a WAVE file ('WAVE' expected at byte 8)");
+    // SDL decodes every encoding it knows (integer PCM of 8 to 32 bits, float, ADPCM, A-law, mu-law) into
+    // samples of one of its formats. A file cut short is refused rather than played in part; the size in
+    // the RIFF header is not trusted.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr) {
+        throw fail(fmt::format("cannot be read: {}", SDL_GetError()));
     }
-
-    std::optional<std::span<const uint8_t>> format;
-    std::optional<std::span<const uint8_t>> data;
-    size_t at = 12;
-    while (at < bytes.size() && !(format && data)) {
-        if (bytes.size() - at < 8) {
-            throw fail(
-                fmt::format("chunk header at byte {} is cut short ({} of 8 bytes)", at, bytes.size() - at));
-        }
-        const uint32_t size = ReadU32(bytes, at + 4);
-        const size_t remaining = bytes.size() - at - 8;
-        if (size > remaining) {
-            throw fail(fmt::format("chunk '{}' at byte {} declares {} bytes but only {} remain",
-                                   TagText(bytes, at), at, size, remaining));
-        }
-        const auto body = bytes.subspan(at + 8, size);
-        if (HasTag(bytes, at, "fmt ") && !format) {
-            format = body;
-        } else if (HasTag(bytes, at, "data") && !data) {
-            data = body;
-        }
-        at += 8 + size + (size & 1u);  // chunks are padded to an even length
+    SDL_AudioSpec spec{};
+    Uint8* decoded = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(stream, 1, &spec, &decoded, &length) == nullptr) {
+        throw fail(fmt::format("cannot be decoded as a WAV file: {}", SDL_GetError()));
     }
-    if (!format) {
-        throw fail("no 'fmt ' chunk");
+    const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(decoded, SDL_FreeWAV);
+    if (spec.channels != 1 && spec.channels != 2) {
+        throw fail(fmt::format("{} channels (1 or 2 expected)", spec.channels));
     }
-    if (!data) {
-        throw fail("no 'data' chunk");
-    }
-    if (format->size() < 16) {
-        throw fail(fmt::format("'fmt ' chunk is {} bytes (at least 16 expected)", format->size()));
+    if (spec.freq <= 0 || spec.freq > MaxSampleRate) {
+        throw fail(fmt::format("sample rate {} Hz (1 to {} expected)", spec.freq, MaxSampleRate));
     }
 
-    uint16_t formatTag = ReadU16(*format, 0);
-    const uint16_t channels = ReadU16(*format, 2);
-    const uint32_t sampleRate = ReadU32(*format, 4);
-    const uint16_t blockAlign = ReadU16(*format, 12);
-    const uint16_t bitsPerSample = ReadU16(*format, 14);
-    if (formatTag == FormatExtensible && format->size() >= 26) {
-        formatTag = ReadU16(*format, 24);  // the first two bytes of the sub-format identifier
+    // To float samples at the same rate and channels, with SDL's converter.
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                          spec.freq) < 0) {
+        throw fail(fmt::format("samples cannot be converted: {}", SDL_GetError()));
     }
-    if (formatTag != FormatPcm) {
-        throw fail(fmt::format("format tag {} is not supported (1, integer PCM, expected)", formatTag));
+    std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(convert.len_mult, 1)));
+    std::copy_n(decoded, length, work.begin());
+    convert.buf = work.data();
+    convert.len = static_cast<int>(length);
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
+        throw fail(fmt::format("samples cannot be converted: {}", SDL_GetError()));
     }
-    if (channels != 1 && channels != 2) {
-        throw fail(fmt::format("{} channels (1 or 2 expected)", channels));
-    }
-    if (bitsPerSample != 8 && bitsPerSample != 16) {
-        throw fail(fmt::format("{} bits per sample (8 or 16 expected)", bitsPerSample));
-    }
-    if (sampleRate == 0 || sampleRate > MaxSampleRate) {
-        throw fail(fmt::format("sample rate {} Hz (1 to {} expected)", sampleRate, MaxSampleRate));
-    }
-    const size_t frameBytes = static_cast<size_t>(channels) * bitsPerSample / 8;
-    if (blockAlign != frameBytes) {
-        throw fail(fmt::format("block align {} ({} expected for {} channels of {} bits)", blockAlign,
-                               frameBytes, channels, bitsPerSample));
-    }
-    if (data->size() % frameBytes != 0) {
-        throw fail(fmt::format("'data' chunk of {} bytes is not a whole number of {}-byte frames",
-                               data->size(), frameBytes));
-    }
-
-    std::vector<float> samples;
-    if (bitsPerSample == 8) {
-        samples.reserve(data->size());
-        for (const uint8_t byte : *data) {
-            samples.push_back((static_cast<float>(byte) - 128.0f) / 128.0f);
-        }
-    } else {
-        samples.reserve(data->size() / 2);
-        for (size_t i = 0; i < data->size(); i += 2) {
-            samples.push_back(static_cast<float>(static_cast<int16_t>(ReadU16(*data, i))) / 32768.0f);
-        }
-    }
-    return std::make_unique<AudioClip>(std::move(name), static_cast<int>(sampleRate), channels,
-                                       std::move(samples));
+    const size_t converted = convert.needed ? static_cast<size_t>(convert.len_cvt) : length;
+    std::vector<float> samples(converted / sizeof(float));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
+    return std::make_unique<AudioClip>(std::move(name), spec.freq, spec.channels, std::move(samples));
 }
 
 std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path) {

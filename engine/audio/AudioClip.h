@@ -45,8 +45,9 @@ public:
     /// Builds a clip from samples already decoded; `samples` are interleaved per `channels`.
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
 
-    /// Decodes a RIFF/WAVE file of 8-bit unsigned or 16-bit signed PCM, mono or stereo. `sourceName` (usually
-    /// the path) names the file in errors. Throws `AudioClipError`.
+    /// Decodes a RIFF/WAVE file, mono or stereo, with SDL's loader: integer PCM of 8 to 32 bits, float,
+    /// IMA and MS ADPCM, A-law and mu-law. A file cut short is refused. `sourceName` (usually the path)
+    /// names the file in errors, followed by SDL's reason. Throws `AudioClipError`.
     static std::unique_ptr<AudioClip> ParseWav(std::span<const uint8_t> bytes, std::string name,
                                                const std::string& sourceName);
     /// Reads and decodes a WAV file; the clip is named after the file's stem. Throws `AudioClipError`.

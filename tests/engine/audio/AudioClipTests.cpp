@@ -75,7 +75,7 @@ TEST(AudioClipWav, DecodesPcmOfEachSupportedShape) {
          48000,
          1,
          {-0.5f}},
-        {"other chunks around, odd sizes padded, data before fmt",
+        {"other chunks around, odd sizes padded",
          WavBuilder()
              .Header()
              .Chunk("LIST", 3)
@@ -83,13 +83,58 @@ TEST(AudioClipWav, DecodesPcmOfEachSupportedShape) {
              .U8(2)
              .U8(3)
              .U8(0)
+             .Format(1, 1, 11025, 16)
+             .Chunk("LIST", 1)
+             .U8(9)
+             .U8(0)
              .Chunk("data", 2)
              .I16(16384)
-             .Format(1, 1, 11025, 16)
              .Finish(),
          11025,
          1,
          {0.5f}},
+        {"32-bit float",
+         WavBuilder()
+             .Header()
+             .Format(3, 2, 44100, 32)
+             .Chunk("data", 8)
+             .U32(0x3F000000)
+             .U32(0xBE800000)
+             .Finish(),
+         44100,
+         2,
+         {0.5f, -0.25f}},
+        {"24-bit",
+         WavBuilder()
+             .Header()
+             .Format(1, 1, 8000, 24)
+             .Chunk("data", 6)
+             .U16(0)
+             .U8(0x40)
+             .U16(0)
+             .U8(0xC0)
+             .Finish(),
+         8000,
+         1,
+         {0.5f, -0.5f}},
+        {"32-bit integer",
+         WavBuilder().Header().Format(1, 1, 8000, 32).Chunk("data", 4).U32(0xC0000000).Finish(),
+         8000,
+         1,
+         {-0.5f}},
+        {"mu-law (silence, the loudest positive and negative codes)",
+         WavBuilder()
+             .Header()
+             .Format(7, 1, 8000, 8)
+             .Chunk("data", 3)
+             .U8(0xFF)
+             .U8(0x80)
+             .U8(0x00)
+             .U8(0)
+             .Finish(),
+         8000,
+         1,
+         {0.0f, 32124.0f / 32768.0f, -32124.0f / 32768.0f}},
     };
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -97,7 +142,11 @@ TEST(AudioClipWav, DecodesPcmOfEachSupportedShape) {
         EXPECT_EQ(clip->Name(), "blip");
         EXPECT_EQ(clip->SampleRate(), c.Rate);
         EXPECT_EQ(clip->Channels(), c.Channels);
-        EXPECT_EQ(clip->Data()->Samples, c.Samples);
+        ASSERT_EQ(clip->Data()->Samples.size(), c.Samples.size());
+        for (size_t i = 0; i < c.Samples.size(); ++i) {
+            // Integer samples of 8 and 16 bits convert exactly; wider ones to within a float's precision.
+            EXPECT_NEAR(clip->Data()->Samples[i], c.Samples[i], 2e-7f) << "sample " << i;
+        }
         EXPECT_DOUBLE_EQ(clip->Length(),
                          static_cast<double>(c.Samples.size() / static_cast<size_t>(c.Channels)) / c.Rate);
     }
@@ -106,51 +155,38 @@ TEST(AudioClipWav, DecodesPcmOfEachSupportedShape) {
 struct MalformedCase {
     const char* Name;
     std::vector<uint8_t> Bytes;
-    const char* Message;
+    std::string Message;
 };
 
 TEST(AudioClipWav, RefusesMalformedFilesNamingTheFileAndTheFault) {
     const auto pcm16 = [] { return WavBuilder().Header().Format(1, 1, 8000, 16); };
+    const std::string undecodable = "cannot be decoded as a WAV file: ";
     const MalformedCase cases[] = {
-        {"empty", {}, "too short for a RIFF header (12 bytes expected, 0 found)"},
-        {"not RIFF", WavBuilder().Bytes("RIFX").U32(4).Bytes("WAVE").Finish(), "not a RIFF file"},
-        {"not WAVE", WavBuilder().Bytes("RIFF").U32(4).Bytes("AVI ").Finish(), "not a WAVE file"},
-        {"no fmt", WavBuilder().Header().Chunk("data", 2).I16(0).Finish(), "no 'fmt ' chunk"},
-        {"no data", pcm16().Finish(), "no 'data' chunk"},
+        {"empty", {}, "empty (a WAV file expected)"},
+        {"too short", WavBuilder().Bytes("RIFF").Finish(), undecodable + "Could not read RIFF header"},
+        {"not RIFF", WavBuilder().Bytes("RIFX").U32(4).Bytes("WAVE").Finish(),
+         undecodable + "Could not find RIFF or WAVE identifiers"},
+        {"not WAVE", WavBuilder().Bytes("RIFF").U32(4).Bytes("AVI ").Finish(),
+         undecodable + "RIFF form type is not WAVE"},
+        {"no fmt", WavBuilder().Header().Chunk("data", 2).I16(0).Finish(), undecodable + "Missing fmt chunk"},
+        {"no data", pcm16().Finish(), undecodable + "Missing data chunk"},
+        {"data before fmt", WavBuilder().Header().Chunk("data", 2).I16(0).Format(1, 1, 8000, 16).Finish(),
+         undecodable + "fmt chunk after data chunk"},
         {"fmt too short", WavBuilder().Header().Chunk("fmt ", 4).U16(1).U16(1).Chunk("data", 0).Finish(),
-         "'fmt ' chunk is 4 bytes (at least 16 expected)"},
-        {"float samples", WavBuilder().Header().Format(3, 1, 8000, 32).Chunk("data", 4).U32(0).Finish(),
-         "format tag 3 is not supported"},
+         undecodable + "Invalid WAVE fmt chunk length (too small)"},
+        {"unknown encoding", WavBuilder().Header().Format(0x55, 1, 8000, 16).Chunk("data", 2).I16(0).Finish(),
+         undecodable},
         {"three channels",
          WavBuilder().Header().Format(1, 3, 8000, 16).Chunk("data", 6).U16(0).U16(0).U16(0).Finish(),
          "3 channels (1 or 2 expected)"},
-        {"24-bit", WavBuilder().Header().Format(1, 1, 8000, 24).Chunk("data", 3).U16(0).U8(0).Finish(),
-         "24 bits per sample (8 or 16 expected)"},
         {"zero rate", WavBuilder().Header().Format(1, 1, 0, 16).Chunk("data", 2).I16(0).Finish(),
-         "sample rate 0 Hz"},
-        {"wrong block align",
-         WavBuilder()
-             .Header()
-             .Chunk("fmt ", 16)
-             .U16(1)
-             .U16(2)
-             .U32(8000)
-             .U32(32000)
-             .U16(2)
-             .U16(16)
-             .Chunk("data", 4)
-             .U32(0)
-             .Finish(),
-         "block align 2 (4 expected for 2 channels of 16 bits)"},
+         undecodable + "Invalid sample rate"},
         {"data cut short", pcm16().Chunk("data", 100).I16(0).I16(0).Finish(),
-         "chunk 'data' at byte 36 declares 100 bytes but only 4 remain"},
+         undecodable + "Could not read data of WAVE data chunk"},
         {"half a frame",
          WavBuilder().Header().Format(1, 2, 8000, 16).Chunk("data", 6).U16(0).U16(0).U16(0).Finish(),
-         "'data' chunk of 6 bytes is not a whole number of 4-byte frames"},
-        {"chunk header cut short", pcm16().Bytes("da").Finish(),
-         "chunk header at byte 36 is cut short (2 of 8 bytes)"},
-        {"unprintable chunk id", WavBuilder().Header().U8(0).Bytes("abc").U32(1000).Finish(),
-         "chunk '\\x00abc' at byte 12 declares 1000 bytes but only 0 remain"},
+         undecodable + "Truncated data chunk"},
+        {"chunk header cut short", pcm16().Bytes("da").Finish(), undecodable + "Missing data chunk"},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -208,7 +244,7 @@ TEST(AudioClipAsset, WavFilesLoadByAddressAndBrokenOnesAreContentErrors) {
         ADD_FAILURE() << "loaded a broken clip";
     } catch (const ContentError& error) {
         EXPECT_EQ(error.File(), content.Path("sounds/broken.wav"));
-        EXPECT_EQ(error.Message(), "too short for a RIFF header (12 bytes expected, 4 found)");
+        EXPECT_EQ(error.Message(), "cannot be decoded as a WAV file: Could not read RIFF header");
     }
 }
 

@@ -108,6 +108,37 @@ TEST(VoiceMixer, StartsPastTheEndAndBadPitchesStayInsideTheClip) {
     }
 }
 
+// Each voice resamples at its own ratio, which a new pitch changes from the next buffer on, from the exact
+// place it reached and without delay: the reason the mix keeps its own resampler rather than a converter
+// with a ratio fixed when it is made.
+TEST(VoiceMixer, APitchChangeTakesHoldAtTheNextBufferFromThePlaceReached) {
+    std::vector<float> ramp;
+    for (int i = 0; i < 32; ++i) {
+        ramp.push_back(static_cast<float>(i) / 32.0f);
+    }
+    const AudioClip clip("ramp", 1000, 1, ramp);
+    VoiceMixer mixer(1000);
+    AudioVoice voice = MakeVoice(1, clip);
+    const struct {
+        float Pitch;
+        std::vector<float> Positions;  // clip frames heard in the buffer
+    } buffers[] = {
+        {1.0f, {0, 1, 2, 3}},
+        {0.5f, {4, 4.5f, 5, 5.5f}},
+        {2.0f, {6, 8, 10, 12}},
+        {1.5f, {14, 15.5f, 17, 18.5f}},
+    };
+    for (const auto& buffer : buffers) {
+        SCOPED_TRACE(buffer.Pitch);
+        voice.Pitch = buffer.Pitch;
+        mixer.Update(std::vector<AudioVoice>{voice});
+        const auto out = Render(mixer, 4);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(out[i * 2], buffer.Positions[i] / 32.0f, 1e-6f) << "frame " << i;
+        }
+    }
+}
+
 TEST(VoiceMixer, GainChangesRampOverOneBufferAndStoppedVoicesFadeOut) {
     const AudioClip clip("dc", 100, 1, std::vector<float>(1000, 1.0f));
     VoiceMixer mixer(100);
