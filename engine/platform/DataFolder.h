@@ -1,4 +1,4 @@
-// The per-user folder where the game keeps saves and logs.
+// The per-user folder where the game keeps its saves (there is no log file).
 #pragma once
 
 #include <filesystem>
