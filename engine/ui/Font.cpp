@@ -114,13 +114,24 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
     if (!FT_HAS_KERNING(face)) {
         return 0.0f;
     }
-    SelectSize(std::clamp(pixelSize, 1, MaxPixelSize));
-    FT_Vector kerning{0, 0};
-    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
-                       FT_KERNING_DEFAULT, &kerning) != 0) {
-        return 0.0f;
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
+    // Code points take 21 bits and sizes 15: the three fit one key. Layout asks for the same pairs
+    // again and again, and the face's look-up costs far more than the map's.
+    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 42) |
+                              (static_cast<std::uint64_t>(left & 0x1FFFFF) << 21) | (right & 0x1FFFFF);
+    const auto found = m_kerning.find(key);
+    if (found != m_kerning.end()) {
+        return found->second;
     }
-    return static_cast<float>(kerning.x) / 64.0f;
+    SelectSize(pixelSize);
+    FT_Vector kerning{0, 0};
+    float value = 0.0f;
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                       FT_KERNING_DEFAULT, &kerning) == 0) {
+        value = static_cast<float>(kerning.x) / 64.0f;
+    }
+    m_kerning.emplace(key, value);
+    return value;
 }
 
 bool Font::Place(int width, int height, glm::ivec2& at) {

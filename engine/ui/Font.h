@@ -70,6 +70,8 @@ private:
     std::unique_ptr<FaceHandles> m_face;
     std::shared_ptr<Texture> m_atlas;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    // Kerning by size and pair, as looked up.
+    std::unordered_map<std::uint64_t, float> m_kerning;
     std::unique_ptr<Packer> m_packer;
     int m_selectedSize = 0;
     bool m_fullReported = false;
