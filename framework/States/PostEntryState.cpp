@@ -22,7 +22,13 @@ constexpr int kTargetFrameRate = 120;
 void PostEntryState::InjectDependencies(engine::Container& container) {
     BaseGameState::InjectDependencies(container);
     DiContainer = &container;
-    m_loaders = container.ResolveAll<INeedAssets>();
+    m_loaders.clear();
+    for (INeedAssets* loader : container.ResolveAll<INeedAssets>()) {
+        if (!dynamic_cast<engine::Object*>(loader)) {
+            throw std::logic_error("PostEntryState: a bound INeedAssets must be an engine object to be held");
+        }
+        m_loaders.emplace_back(loader);
+    }
     m_assetDatabaseConfig = container.TryResolve<AssetDatabaseConfig>();
 }
 
@@ -71,11 +77,14 @@ engine::Task<void> PostEntryState::LoadAssets() {
         throw std::logic_error("PostEntryState: no engine::AssetDatabase is bound in the container");
     }
     // Copied before the first await: the loaders are called after it.
-    const std::vector<INeedAssets*> loaders = m_loaders;
+    const std::vector<engine::Ref<INeedAssets>> loaders = m_loaders;
     AssetDatabase assetDatabase(*loader);
     co_await assetDatabase.LoadAssets(m_assetDatabaseConfig->Groups());
-    for (INeedAssets* needAssets : loaders) {
-        needAssets->LoadAssets(assetDatabase);
+    for (const engine::Ref<INeedAssets>& held : loaders) {
+        // A loader destroyed (or on its way out) while the batch loaded is skipped.
+        if (INeedAssets* needAssets = held.GetAlive()) {
+            needAssets->LoadAssets(assetDatabase);
+        }
     }
 }
 

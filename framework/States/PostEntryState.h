@@ -27,7 +27,8 @@ class INeedAssets;
 /// The error goes to the `StartupErrors` bound in the container or a parent (the executable binds one and
 /// ends the run with it); without one it is logged as an unobserved task error.
 ///
-/// Injection takes the container, every binding of `INeedAssets` (in `ResolveAll` order) and the bound
+/// Injection takes the container, every binding of `INeedAssets` (in `ResolveAll` order; each must be an
+/// engine object, such as a component, so that it can be held through a handle) and the bound
 /// `AssetDatabaseConfig`. Loading also needs the engine's `engine::AssetDatabase` bound in the container
 /// or a parent.
 class PostEntryState : public BaseGameState {
@@ -53,7 +54,8 @@ protected:
 
     bool m_preloadAssets = true;
     bool m_loadSdk = true;
-    std::vector<INeedAssets*> m_loaders;
+    /// Held through handles: a loader destroyed before the batch arrives is skipped.
+    std::vector<engine::Ref<INeedAssets>> m_loaders;
     AssetDatabaseConfig* m_assetDatabaseConfig = nullptr;
 
 private:

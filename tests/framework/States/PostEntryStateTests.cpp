@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -91,12 +93,16 @@ public:
 
     /// Binds the engine's asset database, the config at `configAddress` and loaders "A" and "B" in the
     /// scene container, "C" in the child container, and enters the state through the child container.
+    /// `beforeEntry` runs after injection, before the frame that enters the state.
     RecordingEntryState& Enter(const char* configAddress, bool preloadAssets = true, bool loadSdk = true,
-                               const std::string& failingLoader = "") {
+                               const std::string& failingLoader = "",
+                               const std::function<void()>& beforeEntry = nullptr) {
         Root.BindInstance(Loader);
         Root.BindInstance(Loader.Load<AssetDatabaseConfig>(configAddress));
         for (const char* name : {"A", "B"}) {
-            Root.BindInstance(m_services.AddComponent<RecordingLoader>(name, Calls, name == failingLoader));
+            Loaders.emplace_back(
+                &m_services.AddComponent<RecordingLoader>(name, Calls, name == failingLoader));
+            Root.BindInstance(*Loaders.back());
         }
         m_child.BindInstance(m_services.AddComponent<RecordingLoader>("C", Calls, failingLoader == "C"));
         Root.Start();
@@ -112,11 +118,16 @@ public:
         state.SetPreloadAssets(preloadAssets);
         state.SetLoadSdk(loadSdk);
         m_child.InjectObject(flow);
+        if (beforeEntry) {
+            beforeEntry();
+        }
         Scene.Step(0.016);  // the animator's first update enters its entry state
         return state;
     }
 
     engine::ScopedLogCapture Log;
+    /// Loaders "A" and "B" of the scene container.
+    std::vector<engine::Ref<RecordingLoader>> Loaders;
 
 private:
     engine::testing::ContentFolder m_content;
@@ -204,6 +215,18 @@ TEST(PostEntryState, ALoaderThatFailsEndsTheLoopThereAndNothingAfterItRuns) {
     world.Enter("configs/start", true, true, "A");
     EXPECT_EQ(world.Calls, (CallList{"C 2", "A 2"}));
     EXPECT_TRUE(world.Log.Contains("Unobserved task exception: A could not take its assets"));
+}
+
+TEST(PostEntryState, ALoaderDestroyedAfterInjectionIsSkippedAndTheOthersStillGetTheBatch) {
+    EntryWorld world;
+    world.Enter("configs/start", true, true, "", [&] {
+        ASSERT_TRUE(world.Loaders.at(1));
+        world.Loaders.at(1)->Destroy();  // "B" goes at the end of the frame that enters the state
+    });
+    EXPECT_EQ(world.Calls, (CallList{"C 2", "A 2", "OnAssetsLoaded", "LoadSdks"}));
+    world.Scene.Step(0.016);
+    EXPECT_FALSE(world.Loaders.at(1));
+    EXPECT_FALSE(world.Log.Contains("Unobserved"));
 }
 
 TEST(PostEntryState, LoadingNamesWhatTheContainerLacks) {
