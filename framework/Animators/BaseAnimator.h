@@ -17,6 +17,19 @@ namespace Corvane {
 
 class AudioController;
 
+/// Wraps `callback` so that it runs only while `owner` is alive (not destroyed, nor asked to be).
+template <class T>
+Action WhileAlive(T& owner, Action callback) {
+    if (!callback) {
+        return {};
+    }
+    return [ref = engine::Ref<T>(owner), callback = std::move(callback)] {
+        if (ref.GetAlive()) {
+            callback();
+        }
+    };
+}
+
 /// An animated element with authored durations, delays, eases and sounds. `Show` snaps to the hidden pose
 /// (`HideImmediately`), waits its delay, plays the show sounds, starts `ShowCallback` and sets `Showed`;
 /// `Hide` waits its delay, plays the hide sounds, starts `HideCallback` and sets `Hidden`. A delay runs on a
@@ -68,6 +81,8 @@ public:
 
     /// Resolves the audio service when the container has one.
     void InjectDependencies(engine::Container& container) override;
+    /// A destroyed animator stops what it started (`Kill`).
+    void OnDestroyed() override { Kill(); }
 
     template <class V>
     void VisitFields(V& v) {
@@ -88,6 +103,12 @@ protected:
     /// Runs `step` after `seconds` on a sequence kept in `m_sequence`, or at once when `seconds` is 0; in
     /// both cases only while this component is alive.
     void RunAfterDelay(float seconds, std::function<void(BaseAnimator&)> step);
+    /// Eases `tween` by `ease` and has it call `callback` (while this animator lives) when it completes;
+    /// returns it.
+    engine::Tween Animate(engine::Tween tween, engine::Ease ease, Action callback) {
+        tween.SetEase(ease).OnComplete(WhileAlive(*this, std::move(callback)));
+        return tween;
+    }
 
     float m_showDuration = 0.3f;
     float m_hideDuration = 0.3f;
@@ -103,18 +124,5 @@ protected:
     engine::Sequence m_sequence;
     AnimatorContext m_animatorContext = AnimatorContext::Default();
 };
-
-/// Wraps `callback` so that it runs only while `owner` is alive (not destroyed, nor asked to be).
-template <class T>
-Action WhileAlive(T& owner, Action callback) {
-    if (!callback) {
-        return {};
-    }
-    return [ref = engine::Ref<T>(owner), callback = std::move(callback)] {
-        if (ref.GetAlive()) {
-            callback();
-        }
-    };
-}
 
 }  // namespace Corvane
