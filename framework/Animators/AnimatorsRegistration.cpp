@@ -1,5 +1,10 @@
 // Registration of the animators that content names.
 #include "framework/Animators/AnchorsUIAnimator.h"
+#include "framework/Animators/FadeUIAnimator.h"
+#include "framework/Animators/MoveUIAnimator.h"
+#include "framework/Animators/RotateUIAnimator.h"
+#include "framework/Animators/ScaleUIAnimator.h"
+#include "framework/Animators/SizeDeltaUIAnimator.h"
 #include "framework/Animators/ConformSizeDeltaUIAnimator.h"
 #include "framework/Animators/ImageFadeAnimator.h"
 #include "framework/Animators/JumpAnimator.h"
@@ -94,6 +99,12 @@ void RegisterAnimatorTypes(engine::TypeRegistry& types) {
     types.Register<RepeatLocalMoveAnimator>();
     types.Register<RepeatRectMove>();
     types.Register<SpriteChangeAnimator>();
+    types.Register<BaseUIAnimator>();
+    types.Register<FadeUIAnimator>();
+    types.Register<MoveUIAnimator>();
+    types.Register<RotateUIAnimator>();
+    types.Register<ScaleUIAnimator>();
+    types.Register<SizeDeltaUIAnimator>();
 }
 
 }  // namespace Corvane

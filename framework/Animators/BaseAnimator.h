@@ -9,21 +9,9 @@
 #include "engine/tween/Tween.h"
 #include "framework/Animators/AnimatorElement.h"
 #include "framework/Animators/AnimatorTiming.h"
+#include "framework/Animators/WhileAlive.h"
 
 namespace Corvane {
-
-/// Wraps `callback` so that it runs only while `owner` is alive (not destroyed, nor asked to be).
-template <class T>
-Action WhileAlive(T& owner, Action callback) {
-    if (!callback) {
-        return {};
-    }
-    return [ref = engine::Ref<T>(owner), callback = std::move(callback)] {
-        if (ref.GetAlive()) {
-            callback();
-        }
-    };
-}
 
 /// An animated element with authored durations, delays, eases and sounds. `Show` snaps to the hidden pose
 /// (`HideImmediately`), waits its delay, plays the show sounds, starts `ShowCallback` and sets `Showed`;
