@@ -16,7 +16,6 @@ public:
         : m_count(count), m_first(std::move(first)), m_step(std::move(step)) {}
 
     void Advance();
-    bool Finished() const { return m_next >= m_count && m_started; }
 
 private:
     std::size_t m_count;
