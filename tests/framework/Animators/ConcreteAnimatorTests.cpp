@@ -1,6 +1,7 @@
 // The concrete animators: end states after show and hide, who reports, loops, and destroyed targets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/ImageIO.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -387,25 +389,35 @@ TEST(ConcreteAnimators, NothingActsOnADestroyedTargetOrAnimator) {
     EXPECT_EQ(reports, 0);
 }
 
-TEST(ConcreteAnimators, ASpriteChangeSwapsSpritesIgnoringDelays) {
+TEST(ConcreteAnimators, ASpriteChangeSwapsItsAuthoredSpritesIgnoringDelays) {
     AnimatorWorld world;
+    engine::Image image;
+    image.width = 2;
+    image.height = 2;
+    image.rgba.assign(2 * 2 * 4, 255);
+    std::filesystem::create_directories(world.Content.Root() / "sprites");
+    engine::WritePng(image, world.Content.Path("sprites/on.png"));
+    engine::WritePng(image, world.Content.Path("sprites/off.png"));
     engine::SceneObject& root = world.Make(std::string(R"({"$kind": "template", )") + kRectRoot +
-                                           R"({"$type": "SpriteChangeAnimator", "m_image": "Item"}]}]})");
+                                           R"({"$type": "SpriteChangeAnimator", "m_image": "Item",
+        "m_activeSprite": "sprites/on", "m_unactiveSprite": "sprites/off"}]}]})");
     auto& swap = *root.GetComponentInChildren<SpriteChangeAnimator>();
-    auto& image = *root.Find("Item")->GetComponent<engine::UiImage>();
-    engine::Sprite active;
-    active.name = "on";
-    swap.SetSprites(active, std::nullopt);
+    auto& shown = *root.Find("Item")->GetComponent<engine::UiImage>();
     int reports = 0;
     swap.Show([&reports] { ++reports; }, 5.0f);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(swap.Context().State, AnimatorState::Showed);
-    ASSERT_TRUE(image.GetSprite().has_value());
-    EXPECT_EQ(image.GetSprite()->name, "on");
+    ASSERT_TRUE(shown.GetSprite().has_value());
+    EXPECT_EQ(shown.GetSprite()->name, "on");
     swap.HideImmediately([&reports] { ++reports; });
     EXPECT_EQ(reports, 2);
-    EXPECT_FALSE(image.GetSprite().has_value());
+    ASSERT_TRUE(shown.GetSprite().has_value());
+    EXPECT_EQ(shown.GetSprite()->name, "off");
     EXPECT_EQ(swap.Context().State, AnimatorState::Hidden);
+    // Without a hidden sprite the hide clears the image's.
+    swap.SetSprites(shown.GetSprite(), std::nullopt);
+    swap.Hide(nullptr, 0.0f);
+    EXPECT_FALSE(shown.GetSprite().has_value());
 }
 
 }  // namespace
