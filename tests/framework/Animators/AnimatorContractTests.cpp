@@ -16,6 +16,7 @@
 #include "framework/Animators/AnimatorsRegistration.h"
 #include "framework/Animators/QueueAnimator.h"
 #include "framework/Animators/ReverseBehaviourAnimator.h"
+#include "framework/Animators/SetActiveAnimator.h"
 #include "framework/Animators/SetAnimator.h"
 #include "framework/Audio/AudioController.h"
 #include "framework/Controllers/LogController.h"
@@ -323,6 +324,28 @@ TEST_F(AnimatorTest, AReverseAnimatorSnapsItsTargetShownThenHidesItAnimated) {
     EXPECT_EQ(&reverse.HideImmediately(nullptr), &target);
     EXPECT_EQ(target.Context().State, AnimatorState::Showed);
     EXPECT_EQ(reverse.Context().State, AnimatorState::Hidden);
+}
+
+TEST_F(AnimatorTest, ACallbackThatShowsAgainFromInsideADelayedHideIsSafe) {
+    SetAnimator& set = Make<SetAnimator>("set");
+    int shows = 0;
+    // The empty set reports within the hide's delayed step; showing again kills that very sequence.
+    set.Hide([&set, &shows] { set.Show([&shows] { ++shows; }, 0.2f); }, 0.1f);
+    Run(0.15);
+    EXPECT_EQ(shows, 0);
+    // The hide's step ends by setting its state after its callback ran.
+    EXPECT_EQ(set.Context().State, AnimatorState::Hidden);
+    Run(0.3);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(set.Context().State, AnimatorState::Showed);
+
+    // An animator whose immediate hide kills its delay: the show kills the hide's own running sequence.
+    SetActiveAnimator& active = Make<SetActiveAnimator>("active");
+    active.SetTarget(Make<SetAnimator>("thing").GetObject());
+    active.Hide([&active, &shows] { active.Show([&shows] { ++shows; }, 0.2f); }, 0.1f);
+    Run(0.4);
+    EXPECT_EQ(shows, 2);
+    EXPECT_TRUE(scene.Find("thing")->ActiveSelf());
 }
 
 TEST_F(AnimatorTest, NothingActsOnADestroyedAnimator) {
