@@ -241,6 +241,47 @@ TEST(ConcreteAnimators, EachReachesItsShownAndHiddenValuesAndReportsAsItShould) 
     }
 }
 
+TEST(ConcreteAnimators, EveryAnimatorIsAuthoredByNameAndSurvivesItsOperationsWithNothingSet) {
+    const char* names[] = {"BaseAnimator",           "SetAnimator",
+                           "QueueAnimator",          "ReverseBehaviourAnimator",
+                           "AnchorsUIAnimator",      "ConformSizeDeltaUIAnimator",
+                           "ImageFadeAnimator",      "JumpAnimator",
+                           "LocalMoveAnimator",      "MaterialColorAnimator",
+                           "MoveAnimator",           "MoveRectAnimator",
+                           "MoveTargetAnimator",     "ParticlesAnimator",
+                           "ParticlesPlayAnimator",  "RectJumpAnimator",
+                           "RectMoveAnimator",       "RepeatLocalMoveAnimator",
+                           "RepeatRectMove",         "RepeatRotateAnimator",
+                           "RepeatScaleAnimator",    "RotateAnimator",
+                           "ScaleAnimator",          "SetActiveAnimator",
+                           "ShaderPropertyAnimator", "ShakeAnimator",
+                           "RectSizeDeltaAnimator",  "SpawnAnimator",
+                           "SpriteChangeAnimator",   "TextColorAnimator"};
+    AnimatorWorld world;
+    std::string children;
+    for (const char* name : names) {
+        children += std::string(children.empty() ? "" : ", ") + R"({"name": ")" + name +
+                    R"(", "components": [{"$type": ")" + name + R"("}]})";
+    }
+    engine::SceneObject& root = world.Make(R"({"$kind": "template", "children": [)" + children + "]}");
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        AnimatorElement* element = root.Find(name)->GetComponent<AnimatorElement>();
+        ASSERT_NE(element, nullptr);
+        element->Show(nullptr, 0.0f);
+        element->Hide(nullptr, 0.1f);
+        element->ShowImmediately(nullptr);
+        element->HideImmediately(nullptr);
+        element->Show(nullptr, 0.1f);
+    }
+    world.Run(0.5);
+    for (const char* name : names) {
+        root.Find(name)->GetComponent<AnimatorElement>()->Kill();
+    }
+    root.Destroy();
+    world.Run(0.1);
+}
+
 TEST(ConcreteAnimators, AnAnchorsAnimatorWithBothBitsCountsAsTwoChildrenOfASet) {
     AnimatorWorld world;
     engine::SceneObject& root = world.Make(std::string(R"({"$kind": "template", )") + kRectRoot +
