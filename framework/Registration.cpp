@@ -3,6 +3,7 @@
 
 #include "engine/anim/StateBehaviour.h"
 #include "engine/data/TypeRegistry.h"
+#include "framework/Animators/AnimatorsRegistration.h"
 #include "framework/AssetLoading/AssetDatabaseConfig.h"
 #include "framework/Audio/AudioController.h"
 #include "framework/Controllers/ConnectionController.h"
@@ -10,6 +11,7 @@
 #include "framework/Controllers/StateController.h"
 #include "framework/Haptic/HapticsController.h"
 #include "framework/Installers/GameInstaller.h"
+#include "framework/ObjectAnimators/ObjectAnimatorsRegistration.h"
 #include "framework/Particles/ParticlesController.h"
 #include "framework/Saves/SaveController.h"
 #include "framework/States/PostEntryState.h"
@@ -34,6 +36,8 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAssetLoadingTypes(types);
     RegisterAudioServiceTypes(types);
     RegisterParticlesTypes(types);
+    RegisterAnimatorTypes(types);
+    RegisterObjectAnimatorTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
 
