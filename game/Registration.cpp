@@ -5,6 +5,8 @@
 
 #include "engine/base/NamedMethods.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/Controllers/SessionRecordingConfig.h"
+#include "game/Controllers/SignalController.h"
 #include "game/Utils/ObjectToggle.h"
 #include "game/Utils/RigidbodiesContainer.h"
 
@@ -15,6 +17,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<ColliderContainer>();
     types.Register<ObjectToggle>();
     types.Register<BatchCombine>();
+    types.Register<SignalController>();
+    types.Register<SessionRecordingConfig>();
 
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;
