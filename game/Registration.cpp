@@ -5,6 +5,8 @@
 
 #include "engine/base/NamedMethods.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/platform/AdPlacement.h"
+#include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
 #include "game/Utils/ObjectToggle.h"
@@ -17,7 +19,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<ColliderContainer>();
     types.Register<ObjectToggle>();
     types.Register<BatchCombine>();
+    // The platform stand-ins that scenes place (the local ad placements) come with the game.
+    engine::RegisterPlatformTypes(types);
     types.Register<SignalController>();
+    types.Register<AdsController>();
     types.Register<SessionRecordingConfig>();
 
     // The method registry is process-wide and refuses a second registration of a name.
