@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +13,19 @@
 
 namespace engine {
 namespace {
+
+/// A folder of this test run. The death test's child is a new process with a new id, so the parent's
+/// choice travels to it in the environment, which the child inherits.
+std::filesystem::path TestFolder() {
+    constexpr const char* kVariable = "QUELLAR_CRASH_TEST_FOLDER";
+    if (const char* inherited = std::getenv(kVariable)) {
+        return inherited;
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quellar-crash-" + std::to_string(::getpid()));
+    ::setenv(kVariable, folder.c_str(), 1);
+    return folder;
+}
 
 class CrashReporterFixture : public ::testing::Test {
 protected:
@@ -30,10 +44,7 @@ protected:
         return text.str();
     }
 
-    // No process id in the name: the death test's child is a new process that must find the same folder.
-    std::filesystem::path m_folder =
-        std::filesystem::temp_directory_path() /
-        (std::string("quellar-crash-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path m_folder = TestFolder();
     ScopedDataFolder m_data{m_folder};
 };
 
