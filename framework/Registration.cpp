@@ -3,6 +3,7 @@
 
 #include "engine/anim/StateBehaviour.h"
 #include "engine/data/TypeRegistry.h"
+#include "framework/Animators/AnimatorsRegistration.h"
 #include "framework/AssetLoading/AssetDatabaseConfig.h"
 #include "framework/Audio/AudioController.h"
 #include "framework/Controllers/ConnectionController.h"
@@ -34,6 +35,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAssetLoadingTypes(types);
     RegisterAudioServiceTypes(types);
     RegisterParticlesTypes(types);
+    RegisterAnimatorTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
 
