@@ -15,6 +15,7 @@
 #include "framework/Saves/SaveController.h"
 #include "framework/States/PostEntryState.h"
 #include "framework/Timers/TimersController.h"
+#include "framework/UI/UIRegistration.h"
 #include "framework/Utils/AnimatorWrapper.h"
 #include "framework/Utils/NoisePrefabPlacer.h"
 #include "framework/Utils/RenderersContainer.h"
@@ -36,6 +37,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAudioServiceTypes(types);
     RegisterParticlesTypes(types);
     RegisterAnimatorTypes(types);
+    RegisterUiTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
 
