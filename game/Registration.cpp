@@ -9,6 +9,8 @@
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
+#include "game/UI/InterstitialPanel.h"
+#include "game/UI/PlaceholderAdPanel.h"
 #include "game/Utils/ObjectToggle.h"
 #include "game/Utils/RigidbodiesContainer.h"
 
@@ -23,6 +25,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     engine::RegisterPlatformTypes(types);
     types.Register<SignalController>();
     types.Register<AdsController>();
+    types.Register<InterstitialPanel>();
+    types.Register<PlaceholderAdPanel>();
+    types.Register<PlaceholderAdPresenter>();
     types.Register<SessionRecordingConfig>();
 
     // The method registry is process-wide and refuses a second registration of a name.

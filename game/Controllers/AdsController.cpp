@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "framework/Controllers/LogController.h"
 #include "game/Controllers/PlatformServicesAdapter.h"
+#include "game/UI/InterstitialPanel.h"
 
 namespace Quellar::Scripts {
 
@@ -23,7 +24,7 @@ AdState ReadinessOf(const engine::IAdPlacement* placement) {
 
 void AdsController::InjectDependencies(engine::Container& container) {
     BaseController::InjectDependencies(container);
-    m_panelHost = container.TryResolve<IInterstitialPanelHost>();
+    m_uiController = container.TryResolve<Corvane::UIController>();
 }
 
 void AdsController::Initialize() {
@@ -148,13 +149,19 @@ void AdsController::EndShow() {
 }
 
 void AdsController::ShowInterstitialPanel() {
-    IInterstitialPanelHost* host = m_panelHost.Get();
-    if (!host) {
-        LogLine("No interstitial panel host in the scene", kRed, Corvane::LogLevel::Warning);
+    Corvane::UIController* ui = m_uiController.Get();
+    if (!ui) {
+        LogLine("No panel controller to open the interstitial panel", kRed, Corvane::LogLevel::Warning);
         return;
     }
-    if (!host->IsInterstitialPanelOpen()) {
-        host->OpenInterstitialPanel();
+    if (ui->GetPanel<InterstitialPanel>()) {
+        return;
+    }
+    // A missing template must not end the loop that asked.
+    try {
+        ui->ShowPanel<InterstitialPanel>(true);
+    } catch (const Corvane::UIException& error) {
+        LogLine(error.what(), kRed, Corvane::LogLevel::Error);
     }
 }
 

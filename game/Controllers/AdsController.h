@@ -13,27 +13,19 @@
 #include "engine/routine/Routine.h"
 #include "framework/Controllers/BaseController.h"
 #include "framework/Controllers/LogLevel.h"
+#include "framework/UI/UIController.h"
 
 namespace Quellar::Scripts {
 
 enum class AdState { NotReady = 0, Ready = 1, Failed = 2 };
 QUELLAR_ENUM_NAMES(AdState, NotReady, Ready, Failed)
 
-/// Where the interstitial panel opens: the panel controller's side of the ads, bound in the scene
-/// container. The panel counts down and then calls `AdsController::ShowInterstitialAd`.
-class IInterstitialPanelHost {
-public:
-    virtual ~IInterstitialPanelHost() = default;
-    virtual bool IsInterstitialPanelOpen() const = 0;
-    /// Opens the panel, animated.
-    virtual void OpenInterstitialPanel() = 0;
-};
-
 /// Shows the scene's two placements (`m_rewardedAdObject`, `m_interstitialAdObject`). By `m_behaviour`:
 /// `Sdk` follows the placements' load reports, `AlwaysAvailable` keeps both states `Ready` (also after a
 /// reward), `AlwaysUnavailable` keeps both `NotReady`. Only one ad shows at a time; a show asked for
 /// while one shows, or while its state is not `Ready`, does nothing. Every listener of a show is dropped
-/// when that show ends: rewarded, closed or failed. The interstitial panel host is optional.
+/// when that show ends: rewarded, closed or failed. The panel controller is optional (without it the
+/// interstitial panel is not opened, with a warning).
 class AdsController : public Corvane::BaseController {
 public:
     using ContainerInterfaces = engine::AddInterfaces<Corvane::BaseController>;
@@ -50,7 +42,7 @@ public:
     /// When `InterstitialState` is `Ready`: presents the interstitial; on close runs `onClosed`, sends
     /// "ad_impression" (format "interstitial") and restarts the interstitial interval.
     void ShowInterstitialAd(std::function<void()> onClosed);
-    /// Opens the interstitial panel unless it is open already.
+    /// Opens `InterstitialPanel` (animated) unless one is open already.
     void ShowInterstitialPanel();
     /// Starts the interstitial loop unless it runs; it never stops.
     void StartInterstitialLoop();
@@ -120,7 +112,7 @@ private:
     float m_interstitialTimer = 0.0f;
     engine::Property<AdState> m_rewardState{AdState::NotReady};
     engine::Property<AdState> m_interstitialState{AdState::NotReady};
-    engine::Ref<IInterstitialPanelHost> m_panelHost;
+    engine::Ref<Corvane::UIController> m_uiController;
 
     bool m_showing = false;
     engine::Subscription m_rewardListener;

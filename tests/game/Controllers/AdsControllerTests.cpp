@@ -7,101 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentFolder.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/ObjectTemplate.h"
-#include "engine/base/Log.h"
-#include "engine/data/TypeRegistry.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/PlatformServices.h"
-#include "framework/Controllers/LogController.h"
-#include "framework/Controllers/StateController.h"
-#include "game/Controllers/LogEventController.h"
-#include "game/Registration.h"
+#include "game/Controllers/AdsFixture.h"
 
 namespace Quellar::Scripts {
 namespace {
 
-class RecordingEventLogger final : public engine::IEventLogger {
-public:
-    void CheckAndFixDependencies(std::function<void(engine::DependencyStatus)>) override {}
-    engine::AnalyticsApp DefaultApp() const override { return {}; }
-    void LogEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) override {
-        std::string line(name);
-        for (const auto& parameter : parameters) {
-            line += " " + parameter.Name + "=" + std::get<std::string>(parameter.Value);
-        }
-        m_lines.push_back(line);
-    }
-    std::vector<std::string> m_lines;
-};
-
-/// Stands in for the panel controller: counts the opened interstitial panels, which stay open until closed.
-class RecordingPanelHost : public engine::Component, public IInterstitialPanelHost {
-public:
-    using ContainerInterfaces = engine::Interfaces<IInterstitialPanelHost>;
-    bool IsInterstitialPanelOpen() const override { return m_open; }
-    void OpenInterstitialPanel() override {
-        m_open = true;
-        ++m_opened;
-    }
-    bool m_open = false;
-    int m_opened = 0;
-};
-
-class AdsFixture : public ::testing::Test {
-protected:
-    AdsFixture() {
-        LogEventController::ResetForTests();
-        LogEventController::SetEventLoggerInitialized(true);
-        auto& services = m_scene.CreateObject("Services");
-        m_container.BindInstance(services.AddComponent<Corvane::LogController>());
-        m_container.BindInstance(services.AddComponent<Corvane::StateController>());
-        m_host = &services.AddComponent<RecordingPanelHost>();
-        auto& ads = m_scene.CreateObject("Ads");
-        m_rewarded = &ads.AddComponent<engine::LocalAdPlacement>();
-        m_rewarded->SetFormat(engine::AdFormat::Rewarded).SetLoadSeconds(0.5f).SetCountdownSeconds(3.0f);
-        m_interstitial = &ads.AddComponent<engine::LocalAdPlacement>();
-        m_interstitial->SetFormat(engine::AdFormat::Interstitial)
-            .SetLoadSeconds(0.5f)
-            .SetCountdownSeconds(3.0f);
-        m_ads = &services.AddComponent<AdsController>();
-        m_ads->SetPlacements(m_rewarded, m_interstitial).SetInterstitialInterval(1.0f);
-    }
-    ~AdsFixture() override { LogEventController::ResetForTests(); }
-
-    void Start(AdsController::Behaviour behaviour, bool withPanelHost = true) {
-        if (withPanelHost) {
-            m_container.BindInstance(*m_host);
-        }
-        m_ads->SetBehaviour(behaviour);
-        m_container.BindInstance(*m_ads);
-        m_container.Start();
-    }
-    void Steps(int count, double seconds = 0.25) {
-        for (int i = 0; i < count; ++i) {
-            m_scene.Step(seconds);
-        }
-    }
-    /// Lets both placements finish loading.
-    void Load() { Steps(3); }
-    /// Plays the shown placeholder to its end and closes it.
-    void Watch(engine::LocalAdPlacement& ad) {
-        ad.Advance(3.0f);
-        ad.Close();
-    }
-
-    engine::ScopedLogCapture m_log;
-    RecordingEventLogger m_events;
-    engine::ScopedPlatformServices m_services{{.EventLogger = &m_events}};
-    engine::Scene m_scene;
-    engine::Container m_container;
-    RecordingPanelHost* m_host = nullptr;
-    engine::LocalAdPlacement* m_rewarded = nullptr;
-    engine::LocalAdPlacement* m_interstitial = nullptr;
-    AdsController* m_ads = nullptr;
-};
+using adstests::AdsFixture;
 
 TEST_F(AdsFixture, SdkStatesFollowThePlacementsAndARewardPaysOnceThenReadsTheStateAgain) {
     Start(AdsController::Behaviour::Sdk);
@@ -224,14 +135,14 @@ TEST_F(AdsFixture, AlwaysUnavailableNeverRewardsButTheLoopStillOpensThePanel) {
     EXPECT_FALSE(m_rewarded->IsShowing());
 
     Steps(8);
-    EXPECT_EQ(m_host->m_opened, 1);
+    EXPECT_EQ(m_opened, 1);
     // The panel's request after its countdown does nothing.
     bool closed = false;
     m_ads->ShowInterstitialAd([&closed] { closed = true; });
     EXPECT_FALSE(m_interstitial->IsShowing());
-    m_host->m_open = false;
+    ClosePanel();
     Steps(4);
-    EXPECT_EQ(m_host->m_opened, 2);
+    EXPECT_EQ(m_opened, 2);
     EXPECT_FALSE(rewarded);
     EXPECT_FALSE(closed);
 }
@@ -240,38 +151,38 @@ TEST_F(AdsFixture, TheLoopOpensOnePanelPerIntervalAndNoSecondWhileOneIsOpen) {
     Start(AdsController::Behaviour::Sdk);
     EXPECT_FALSE(m_ads->IsInterstitialLoop());
     Steps(8);
-    EXPECT_EQ(m_host->m_opened, 0);  // not started
+    EXPECT_EQ(m_opened, 0);  // not started
 
     m_ads->StartInterstitialLoop();
     m_ads->StartInterstitialLoop();  // once only
     EXPECT_TRUE(m_ads->IsInterstitialLoop());
     Steps(3);
-    EXPECT_EQ(m_host->m_opened, 0);
+    EXPECT_EQ(m_opened, 0);
     Steps(1);
-    EXPECT_EQ(m_host->m_opened, 1);
+    EXPECT_EQ(m_opened, 1);
     Steps(12);  // three more intervals while the panel stays open
-    EXPECT_EQ(m_host->m_opened, 1);
-    m_host->m_open = false;
+    EXPECT_EQ(m_opened, 1);
+    ClosePanel();
     Steps(4);
-    EXPECT_EQ(m_host->m_opened, 2);
-    m_host->m_open = false;
+    EXPECT_EQ(m_opened, 2);
 
     // A shown ad starts the interval over: the next panel comes one full interval after it.
     Load();
+    ClosePanel();
     m_ads->ShowInterstitialAd({});
     Watch(*m_interstitial);
-    m_host->m_opened = 0;
-    m_host->m_open = false;
+    m_scene.Step(0.0);  // the hidden panel goes at the end of a frame
+    m_opened = 0;
     Steps(4);
-    EXPECT_EQ(m_host->m_opened, 0);
+    EXPECT_EQ(m_opened, 0);
     Steps(1);
-    EXPECT_EQ(m_host->m_opened, 1);
+    EXPECT_EQ(m_opened, 1);
 }
 
-TEST_F(AdsFixture, WithoutAPanelHostThePanelRequestWarnsAndTheServiceReportsAreLogged) {
+TEST_F(AdsFixture, WithoutAPanelControllerThePanelRequestWarnsAndTheServiceReportsAreLogged) {
     Start(AdsController::Behaviour::Sdk, false);
     m_ads->ShowInterstitialPanel();
-    EXPECT_TRUE(m_log.Contains("No interstitial panel host in the scene"));
+    EXPECT_TRUE(m_log.Contains("No panel controller to open the interstitial panel"));
     m_ads->OnAdManagerInitialized();
     m_ads->OnAdManagerInitializationFailed("no network");
     ASSERT_FALSE(m_log.Lines().empty());
@@ -297,6 +208,7 @@ TEST_F(AdsFixture, TheSceneAuthorsThePlacementsAndTheirSettings) {
     types.Register<Corvane::LogController>();
     types.Register<Corvane::StateController>();
     engine::AssetDatabase assets(content.Root(), &types);
+    m_container.BindInstance(*m_ui);
     m_container.Start();
     engine::SceneObject& root =
         engine::Instantiate(assets.Load<engine::ObjectTemplate>("templates/ads"), m_container, m_scene);
