@@ -95,5 +95,24 @@ TEST_F(AdPanelsFixture, WithoutItsPanelTheAdClosesAtOnceInsteadOfShowingUnseen) 
     EXPECT_EQ(rewards, 0);
 }
 
+TEST_F(AdPanelsFixture, TheBundledAdPanelsLoadAndTheirCountdownsShow) {
+    Start(AdsController::Behaviour::Sdk);
+    engine::AssetDatabase bundled(engine::AssetDatabase::DefaultRoot(), &m_types);
+    engine::RegisterUiLoaders(bundled);
+    auto& placeholder = m_ui->ShowPanel<PlaceholderAdPanel>(
+        bundled.Load<engine::ObjectTemplate>("ui/panels/placeholder_ad"), false);
+    EXPECT_EQ(TextOf(placeholder.GetObject(), "Title"), "<b>PLACEHOLDER AD</b>");
+    Load();
+    placeholder.Present(*m_rewarded);
+    m_rewarded->Show();
+    m_scene.Step(0.25);
+    EXPECT_EQ(TextOf(placeholder.GetObject(), "Countdown"), "Reward in 3 s");
+
+    auto& interstitial = m_ui->ShowPanel<InterstitialPanel>(
+        bundled.Load<engine::ObjectTemplate>("ui/panels/interstitial"), false);
+    m_scene.Step(0.25);
+    EXPECT_EQ(TextOf(interstitial.GetObject(), "Text"), "Ad in 3");
+}
+
 }  // namespace
 }  // namespace Quellar::Scripts
