@@ -69,14 +69,14 @@ protected:
     }
     ~AdsFixture() override { LogEventController::ResetForTests(); }
 
-    void Start(AdsController::Behaviour behaviour, bool withPanelHost = true) {
-        if (withPanelHost) {
+    void Start(AdsController::Behaviour behaviour, bool withPanelController = true) {
+        if (withPanelController) {
             m_container.BindInstance(*m_ui);
         }
         m_ads->SetBehaviour(behaviour);
         m_container.BindInstance(*m_ads);
         m_container.Start();
-        if (withPanelHost) {
+        if (withPanelController) {
             LoadPanels();
         }
     }
