@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "engine/base/NamedMethods.h"
+#include "engine/data/EventList.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/AdPlacement.h"
 #include "game/Controllers/AdsController.h"
@@ -33,9 +33,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;
     std::call_once(methods, [] {
-        engine::NamedMethods& named = engine::NamedMethods::Shared();
-        named.Register("ObjectToggle", "Toggle", &ObjectToggle::Toggle);
-        named.Register("BatchCombine", "Combine", &BatchCombine::Combine);
+        engine::RegisterComponentMethod<ObjectToggle>("Toggle", &ObjectToggle::Toggle);
+        engine::RegisterComponentMethod<BatchCombine>("Combine", &BatchCombine::Combine);
     });
 }
 

@@ -13,6 +13,8 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRegistration.h"
 #include "game/Registration.h"
 #include "game/Utils/ObjectToggle.h"
 
@@ -26,15 +28,19 @@ TEST(SceneUtils, TheRigidbodiesOfAModelSwitchTogetherAndADestroyedOneIsSkipped) 
         "name": "Crates",
         "components": [{"$type": "RigidbodiesContainer", "m_container": {"m_objects": ["A", "B"]}},
                        {"$type": "ColliderContainer", "m_container": {"m_objects": ["A"]}},
-                       {"$type": "ObjectToggle"}, {"$type": "BatchCombine"}],
+                       {"$type": "BatchCombine"}],
         "children": [{"name": "A", "components": [{"$type": "Rigidbody"}, {"$type": "BoxCollider"}]},
-                     {"name": "B", "components": [{"$type": "Rigidbody"}]}]
+                     {"name": "B", "components": [{"$type": "Rigidbody"}]},
+                     {"name": "Lamp", "components": [{"$type": "ObjectToggle"}]},
+                     {"name": "Switch", "transform": {"$type": "RectTransform"}, "components": [{"$type": "Button",
+                      "m_onClick": [{"Target": "Lamp", "Component": "ObjectToggle", "Method": "Toggle", "Args": []}]}]}]
     })");
     engine::TypeRegistry types;
     RegisterGameTypes(types);
     RegisterGameTypes(types);  // a second registration is harmless
     types.Register<engine::Rigidbody>();
     types.Register<engine::BoxCollider, engine::Collider>();
+    engine::RegisterUiTypes(types);
     engine::ScopedLogCapture log;
     engine::AssetDatabase assets(content.Root(), &types);
     engine::Scene scene;
@@ -60,14 +66,16 @@ TEST(SceneUtils, TheRigidbodiesOfAModelSwitchTogetherAndADestroyedOneIsSkipped) 
     bodies.AddForce(glm::vec3(0.0f, 10.0f, 0.0f));
     EXPECT_FALSE(a->IsKinematic());
 
-    // A click list reaches the toggle by name; the combiner is there and changes nothing.
-    const engine::NamedMethods& named = engine::NamedMethods::Shared();
-    named.Invoke("ObjectToggle", "Toggle", crates.GetComponent<ObjectToggle>(), {});
-    EXPECT_FALSE(crates.ActiveSelf());
-    named.Invoke("ObjectToggle", "Toggle", crates.GetComponent<ObjectToggle>(), {});
-    EXPECT_TRUE(crates.ActiveSelf());
-    named.Invoke("BatchCombine", "Combine", crates.GetComponent<BatchCombine>(), {});
-    EXPECT_EQ(crates.Children().size(), 1u);
+    // A button's authored click list flips the lamp; the combiner is there and changes nothing.
+    engine::SceneObject& lamp = *crates.Find("Lamp");
+    engine::Button& button = *crates.Find("Switch")->GetComponent<engine::Button>();
+    button.Click();
+    EXPECT_FALSE(lamp.ActiveSelf());
+    button.Click();
+    EXPECT_TRUE(lamp.ActiveSelf());
+    const std::size_t children = crates.Children().size();
+    engine::NamedMethods::Shared().Invoke("BatchCombine", "Combine", crates.GetComponent<BatchCombine>(), {});
+    EXPECT_EQ(crates.Children().size(), children);
 }
 
 }  // namespace
