@@ -16,6 +16,7 @@
 #include "framework/Saves/SaveController.h"
 #include "framework/States/PostEntryState.h"
 #include "framework/Timers/TimersController.h"
+#include "framework/UI/UIRegistration.h"
 #include "framework/Utils/AnimatorWrapper.h"
 #include "framework/Utils/NoisePrefabPlacer.h"
 #include "framework/Utils/RenderersContainer.h"
@@ -38,6 +39,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterParticlesTypes(types);
     RegisterAnimatorTypes(types);
     RegisterObjectAnimatorTypes(types);
+    RegisterUiTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
 
