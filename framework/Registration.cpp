@@ -11,6 +11,7 @@
 #include "framework/Controllers/StateController.h"
 #include "framework/Haptic/HapticsController.h"
 #include "framework/Installers/GameInstaller.h"
+#include "framework/ObjectAnimators/ObjectAnimatorsRegistration.h"
 #include "framework/Particles/ParticlesController.h"
 #include "framework/Saves/SaveController.h"
 #include "framework/States/PostEntryState.h"
@@ -37,6 +38,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAudioServiceTypes(types);
     RegisterParticlesTypes(types);
     RegisterAnimatorTypes(types);
+    RegisterObjectAnimatorTypes(types);
     RegisterUiTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
