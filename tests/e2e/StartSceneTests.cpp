@@ -1,6 +1,7 @@
 // The bundled start scene builds from content, its services initialise and the first state runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameApp.h"
@@ -19,6 +20,8 @@
 #include "framework/Controllers/LogController.h"
 #include "framework/Controllers/StateController.h"
 #include "framework/Saves/SaveController.h"
+#include "framework/UI/UIController.h"
+#include "framework/Views/ViewController.h"
 
 namespace Quellar {
 namespace {
@@ -47,6 +50,16 @@ TEST(StartScene, BuildsFromContentWithEveryServiceAndEntersTheFirstStateWithoutE
         EXPECT_NE(container.TryResolve<Corvane::LogController>(), nullptr);
         EXPECT_NE(container.TryResolve<Corvane::SaveController>(), nullptr);
         EXPECT_NE(container.TryResolve<Corvane::AudioController>(), nullptr);
+        EXPECT_NE(container.TryResolve<Corvane::ViewController>(), nullptr);
+        auto* panels = container.TryResolve<Corvane::UIController>();
+        ASSERT_NE(panels, nullptr);
+        ASSERT_NE(panels->Canvas(), nullptr);
+        EXPECT_NE(panels->EventSystem(), nullptr);
+        EXPECT_EQ(engine::UiEventSystem::Of(scene), panels->EventSystem());
+        EXPECT_TRUE(panels->Panels().empty());
+        // Bound as a service that takes its templates from the start-up batch.
+        const auto needAssets = container.ResolveAll<Corvane::INeedAssets>();
+        EXPECT_NE(std::find(needAssets.begin(), needAssets.end(), panels), needAssets.end());
         Corvane::StateController& states = container.Resolve<Corvane::StateController>();
         engine::Animator* flow = states.GetAnimatorWrapper()->GetAnimator();
         ASSERT_NE(flow, nullptr);
