@@ -125,6 +125,30 @@ void PropFrameNull(benchmark::State& state) {
 }
 BENCHMARK(PropFrameNull)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+/// The same frame when one prop leaves and comes back each frame (as spawned loot would), so the drawing
+/// order is brought up to date every frame.
+void PropFrameNullWithOneChange(benchmark::State& state) {
+    engine::Scene scene;
+    BuildPropField(scene, static_cast<int>(state.range(0)));
+    scene.Step(0.02);
+    engine::NullRenderer renderer;
+    renderer.SetRecording(false);
+    renderer.Render(scene, nullptr);
+    engine::SceneObject& prop = scene.Find("Field")->Child(0);
+    for (auto _ : state) {
+        prop.SetActive(false);
+        prop.SetActive(true);
+        renderer.Render(scene, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PropFrameNullWithOneChange)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 /// The same frame drawn by OpenGL into a hidden window; skipped without a display.
 void PropFrameGl(benchmark::State& state) {
     std::unique_ptr<engine::Window> window;

@@ -164,16 +164,18 @@ void RenderLists::Leave(LightBeam& component) {
 
 void RenderLists::Enter(MeshRenderer& renderer) {
     Enter(renderer, &RenderLists::m_meshes);
-    if (RenderLists* lists = Find(renderer.GetScene())) {
-        lists->m_sorted = false;
+    if (RenderLists* lists = Find(renderer.GetScene());
+        lists && renderer.m_renderSlot.index != RenderListSlot::None) {
+        lists->m_pending.emplace_back(renderer);
     }
 }
 
 void RenderLists::Leave(MeshRenderer& renderer) {
-    const bool registered = renderer.m_renderSlot.index != RenderListSlot::None;
+    const std::uint64_t order = renderer.m_renderSlot.order;
+    const bool listed = renderer.m_renderSlot.index != RenderListSlot::None;
     Leave(renderer, &RenderLists::m_meshes);
-    if (RenderLists* lists = Find(renderer.GetScene()); lists && registered) {
-        lists->m_sorted = false;
+    if (RenderLists* lists = Find(renderer.GetScene()); lists && listed) {
+        lists->m_stale.push_back(order);
     }
 }
 
@@ -182,77 +184,128 @@ void RenderLists::Changed(MeshRenderer& renderer) {
         return;
     }
     if (RenderLists* lists = Find(renderer.GetScene())) {
-        lists->m_sorted = false;
+        lists->m_stale.push_back(renderer.m_renderSlot.order);
+        lists->m_pending.emplace_back(renderer);
     }
 }
 
 const std::vector<MeshDraw>& RenderLists::OpaqueMeshes() {
-    if (!m_sorted || m_sortEpoch != Material::SortEpoch()) {
-        Sort();
-    }
+    Update();
     return m_opaque;
 }
 
 const std::vector<MeshDraw>& RenderLists::TransparentMeshes() {
-    if (!m_sorted || m_sortEpoch != Material::SortEpoch()) {
-        Sort();
-    }
+    Update();
     return m_transparent;
 }
 
-void RenderLists::Sort() {
-    struct Keyed {
-        const ShaderInfo* shader;
-        std::uint64_t texture;
-        std::uint64_t mesh;
-        std::uint64_t material;
-        std::uint64_t order;
+namespace {
+
+/// Opaque drawing order. Shaders are entries of one table, so their addresses order them the same way
+/// every run.
+bool DrawsBefore(const MeshDraw& a, const MeshDraw& b) {
+    if (a.shader != b.shader) {
+        return std::less<const ShaderInfo*>()(a.shader, b.shader);
+    }
+    return std::tie(a.textureId, a.meshId, a.materialId, a.order) <
+           std::tie(b.textureId, b.meshId, b.materialId, b.order);
+}
+
+bool RegisteredBefore(const MeshDraw& a, const MeshDraw& b) {
+    return a.order < b.order;
+}
+
+/// Inserts `added` (sorted by `before`) into the sorted `list`.
+template <class Before>
+void MergeInto(std::vector<MeshDraw>& list, std::vector<MeshDraw>& added, Before before) {
+    if (added.empty()) {
+        return;
+    }
+    std::sort(added.begin(), added.end(), before);
+    const auto middle = static_cast<std::ptrdiff_t>(list.size());
+    list.insert(list.end(), added.begin(), added.end());
+    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), before);
+}
+
+}  // namespace
+
+void RenderLists::AppendDraws(MeshRenderer& renderer, std::vector<MeshDraw>& opaque,
+                              std::vector<MeshDraw>& transparent) {
+    // Setting a mesh (directly or through the authored field) brings the renderer back.
+    if (!renderer.GetMesh()) {
+        return;
+    }
+    const auto& materials = renderer.SharedMaterials();
+    const std::size_t count = std::max<std::size_t>(materials.size(), 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Material* material =
+            i < materials.size() && materials[i] ? materials[i].get() : &DefaultMaterial(DrawKind::Mesh);
+        const MaterialDrawState& state = material->DrawState();
         MeshDraw draw;
-    };
-    std::vector<Keyed> opaque;
-    opaque.reserve(m_meshes.count);
-    m_transparent.clear();
-    for (MeshRenderer* renderer : m_meshes.items) {
-        // Setting a mesh (directly or through the authored field) sorts again.
-        if (!renderer || !renderer->GetMesh()) {
-            continue;
-        }
-        const auto& materials = renderer->SharedMaterials();
-        const std::size_t count = std::max<std::size_t>(materials.size(), 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Material* material =
-                i < materials.size() && materials[i] ? materials[i].get() : &DefaultMaterial(DrawKind::Mesh);
-            const MaterialDrawState& state = material->DrawState();
-            MeshDraw draw;
-            draw.renderer = renderer;
-            draw.object = &renderer->GetObject();
-            draw.transform = &renderer->GetTransform();
-            draw.mesh = renderer->GetMesh().get();
-            draw.slot = static_cast<std::uint32_t>(i);
-            draw.material = material;
-            draw.shader = state.shader;
-            draw.order = renderer->m_renderSlot.order;
-            if (state.shader->Transparent()) {
-                m_transparent.push_back(draw);
-            } else {
-                opaque.push_back({state.shader, state.texture ? state.texture->Id() : 0, draw.mesh->Id(),
-                                  material->Id(), renderer->m_renderSlot.order, draw});
-            }
+        draw.renderer = &renderer;
+        draw.object = &renderer.GetObject();
+        draw.transform = &renderer.GetTransform();
+        draw.mesh = renderer.GetMesh().get();
+        draw.slot = static_cast<std::uint32_t>(i);
+        draw.material = material;
+        draw.shader = state.shader;
+        draw.order = renderer.m_renderSlot.order;
+        draw.textureId = state.texture ? state.texture->Id() : 0;
+        draw.meshId = draw.mesh->Id();
+        draw.materialId = material->Id();
+        (state.shader->Transparent() ? transparent : opaque).push_back(draw);
+    }
+}
+
+void RenderLists::Update() {
+    if (!m_sorted || m_sortEpoch != Material::SortEpoch()) {
+        Sort();
+        return;
+    }
+    if (m_stale.empty() && m_pending.empty()) {
+        return;
+    }
+    // Only what entered, left or changed moves: drop its old draws, then merge its new ones in.
+    if (!m_stale.empty()) {
+        std::sort(m_stale.begin(), m_stale.end());
+        const auto stale = [this](const MeshDraw& d) {
+            return std::binary_search(m_stale.begin(), m_stale.end(), d.order);
+        };
+        std::erase_if(m_opaque, stale);
+        std::erase_if(m_transparent, stale);
+        m_stale.clear();
+    }
+    std::vector<MeshRenderer*> renderers;
+    for (const Ref<MeshRenderer>& ref : m_pending) {
+        MeshRenderer* renderer = ref.Get();
+        if (renderer && renderer->m_renderSlot.index != RenderListSlot::None) {
+            renderers.push_back(renderer);
         }
     }
-    // Shaders are entries of one table, so their addresses order them the same way every run.
-    std::sort(opaque.begin(), opaque.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.shader != b.shader) {
-            return std::less<const ShaderInfo*>()(a.shader, b.shader);
-        }
-        return std::tie(a.texture, a.mesh, a.material, a.order) <
-               std::tie(b.texture, b.mesh, b.material, b.order);
-    });
+    m_pending.clear();
+    std::sort(renderers.begin(), renderers.end());
+    renderers.erase(std::unique(renderers.begin(), renderers.end()), renderers.end());
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> transparent;
+    for (MeshRenderer* renderer : renderers) {
+        AppendDraws(*renderer, opaque, transparent);
+    }
+    MergeInto(m_opaque, opaque, DrawsBefore);
+    MergeInto(m_transparent, transparent, RegisteredBefore);
+    ++m_updates;
+}
+
+void RenderLists::Sort() {
     m_opaque.clear();
-    m_opaque.reserve(opaque.size());
-    for (const Keyed& k : opaque) {
-        m_opaque.push_back(k.draw);
+    m_transparent.clear();
+    m_stale.clear();
+    m_pending.clear();
+    for (MeshRenderer* renderer : m_meshes.items) {
+        if (renderer) {
+            AppendDraws(*renderer, m_opaque, m_transparent);
+        }
     }
+    std::sort(m_opaque.begin(), m_opaque.end(), DrawsBefore);
     m_sorted = true;
     m_sortEpoch = Material::SortEpoch();
     ++m_sorts;

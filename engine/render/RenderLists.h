@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneSystem.h"
 
 namespace engine {
@@ -48,6 +49,10 @@ struct MeshDraw {
     const Material* material = nullptr;
     const ShaderInfo* shader = nullptr;
     std::uint64_t order = 0;
+    /// The rest of the opaque sort key: main texture (0: none), mesh and material ids.
+    std::uint64_t textureId = 0;
+    std::uint64_t meshId = 0;
+    std::uint64_t materialId = 0;
 };
 
 /// The per-scene lists drawing reads instead of walking the tree. Components enter on their enable
@@ -57,9 +62,10 @@ struct MeshDraw {
 /// for them. Main thread only.
 ///
 /// Mesh renderers are kept sorted for drawing: the opaque ones by shader, main texture, mesh,
-/// material and registration order, re-sorted only after a renderer enters, leaves or changes its mesh
-/// or materials, or a material changes its shader or main texture; the transparent ones in
-/// registration order (the frame sorts them by distance).
+/// material and registration order, the transparent ones in registration order (the frame sorts them
+/// by distance). A renderer that enters, leaves or changes its mesh or materials is taken out and
+/// merged back in at the next frame (linear in the list, with no look at the other renderers); a
+/// material that changes its shader or main texture sorts everything again.
 class RenderLists final : public SceneSystem {
 public:
     /// The scene's lists, made (taking in every live camera, light and renderer) when missing. Call it
@@ -98,8 +104,10 @@ public:
     const std::vector<MeshDraw>& OpaqueMeshes();
     /// Transparent mesh draws in registration order.
     const std::vector<MeshDraw>& TransparentMeshes();
-    /// How many times the mesh order was sorted (for tests and benchmarks).
+    /// How many times the whole mesh order was sorted, and how many times changes were merged into it
+    /// (for tests and benchmarks).
     std::uint64_t SortCount() const { return m_sorts; }
+    std::uint64_t MergeCount() const { return m_updates; }
 
     /// A listed component's registration order (0 when it is in no list).
     template <class T>
@@ -123,7 +131,10 @@ private:
     template <class T>
     static void Remove(List<T>& list, T& component);
     void Adopt(Scene& scene);
+    void Update();
     void Sort();
+    static void AppendDraws(MeshRenderer& renderer, std::vector<MeshDraw>& opaque,
+                            std::vector<MeshDraw>& transparent);
 
     List<Camera> m_cameras;
     List<Light> m_lights;
@@ -135,9 +146,13 @@ private:
 
     std::vector<MeshDraw> m_opaque;
     std::vector<MeshDraw> m_transparent;
+    // Registration numbers whose draws must go, and renderers whose draws must be (re)made.
+    std::vector<std::uint64_t> m_stale;
+    std::vector<Ref<MeshRenderer>> m_pending;
     bool m_sorted = false;
     std::uint64_t m_sortEpoch = 0;
     std::uint64_t m_sorts = 0;
+    std::uint64_t m_updates = 0;
 };
 
 }  // namespace engine

@@ -150,7 +150,11 @@ TEST_F(RenderListsTest, OpaqueSortsByShaderTextureMeshMaterialThenRegistrationAn
     AddBox("flat", {0, 0, 0}, unlit);
     AddBox("textured", {0, 0, 0}, textured);
     AddBox("sphere", {0, 0, 0}).SetMesh(sphere);
-    AddBox("boxA", {0, 0, 0});
+    MeshRenderer& boxA = AddBox("boxA", {0, 0, 0});
+    // What comes after the first frame is merged into the sorted lists rather than sorted afresh; the
+    // order is the same either way.
+    Draw();
+    boxA.SetMesh(box);  // taken out and merged back: it keeps its place among the boxes
     AddBox("glassFar", {0, 0, 5}, glass);
     AddBox("boxB", {0, 0, 0});
     AddBox("glassTieA", {3, 0, 0}, glass);
@@ -166,6 +170,13 @@ TEST_F(RenderListsTest, OpaqueSortsByShaderTextureMeshMaterialThenRegistrationAn
     std::vector<std::string> expected = untexturedLit;
     expected.insert(expected.end(), {"textured", "flat", "glassFar", "glassTieA", "glassTieB", "glassNear"});
     EXPECT_EQ(Objects(Draw()), expected);
+    RenderLists& lists = *RenderLists::Find(m_scene);
+    EXPECT_EQ(lists.SortCount(), 1u);
+    EXPECT_EQ(lists.MergeCount(), 1u);
+    // A material that changes its shader sorts everything again, to the same order.
+    glass->SetShader("Unlit/Transparent");
+    EXPECT_EQ(Objects(Draw()), expected);
+    EXPECT_EQ(lists.SortCount(), 2u);
 }
 
 TEST_F(RenderListsTest, TheOrderIsSortedOnlyAfterSomethingThatDecidesItChanges) {
@@ -185,12 +196,14 @@ TEST_F(RenderListsTest, TheOrderIsSortedOnlyAfterSomethingThatDecidesItChanges) 
     m_paint->SetShader("Unlit");
     EXPECT_EQ(Draw().draws[0].shader, "Unlit");
     EXPECT_EQ(lists.SortCount(), sorts + 1);
-    a.GetMaterial();
-    Draw();
-    EXPECT_EQ(lists.SortCount(), sorts + 2);
+    const std::uint64_t merges = lists.MergeCount();
+    a.GetMaterial().SetMainColor({1, 0, 0, 1});
+    EXPECT_EQ(Draw().draws.back().baseColor, glm::vec4(1, 0, 0, 1)) << "its own copy: a later material";
     AddBox("c", {0, 0, 0});
-    Draw();
-    EXPECT_EQ(lists.SortCount(), sorts + 3);
+    a.SetEnabled(false);
+    EXPECT_EQ(Objects(Draw()), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(lists.SortCount(), sorts + 1) << "entering, leaving and changing merge";
+    EXPECT_EQ(lists.MergeCount(), merges + 2);
 }
 
 TEST_F(RenderListsTest, ObjectsOutsideTheFrustumAreCulledAndOnesThatStraddleItAreKept) {
