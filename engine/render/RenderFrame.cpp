@@ -28,7 +28,7 @@ namespace {
 bool SameRun(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.range.firstIndex == b.range.firstIndex &&
            a.range.indexCount == b.range.indexCount && a.shader == b.shader &&
-           a.material->DrawState().texture == b.material->DrawState().texture;
+           (a.material == b.material || a.material->DrawState().texture == b.material->DrawState().texture);
 }
 
 /// Closes the run of opaque items from `first` to the end as one batch, or two when some of its
@@ -149,14 +149,13 @@ void PrefetchWhole(const T* p) {
     }
 }
 
-/// Asks for what `MeshItem` reads of a draw some entries ahead, so that the scattered objects of a
-/// large field arrive while the ones before them are worked on.
+/// Asks for the object of a draw some entries ahead (its layer is the first thing `MeshItem` reads),
+/// so that the scattered objects of a large field arrive while the ones before them are worked on. The
+/// transform is left to the hardware: asking for it too measured slower.
 void Prefetch(const std::vector<MeshDraw>& draws, std::size_t index) {
     constexpr std::size_t Ahead = 16;
     if (index + Ahead < draws.size()) {
-        const MeshDraw& next = draws[index + Ahead];
-        PrefetchWhole(next.object);
-        PrefetchWhole(next.transform);
+        PrefetchWhole(draws[index + Ahead].object);
     }
 }
 
