@@ -24,11 +24,10 @@ namespace {
 /// A list is compacted once this many entries have left and they are at least half of it.
 constexpr std::size_t CompactAfterHoles = 64;
 
-void AdoptTree(RenderLists& lists, const SceneObject& object) {
+void AdoptTree(const SceneObject& object) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    (void)lists;
     for (const auto& component : object.Components()) {
         Component* c = component.get();
         if (!c->IsActiveAndEnabled() || c->IsDestroyRequested()) {
@@ -49,7 +48,7 @@ void AdoptTree(RenderLists& lists, const SceneObject& object) {
         }
     }
     for (const auto& child : object.Children()) {
-        AdoptTree(lists, *child);
+        AdoptTree(*child);
     }
 }
 
@@ -70,7 +69,7 @@ RenderLists& RenderLists::Of(Scene& scene) {
 
 void RenderLists::Adopt(Scene& scene) {
     for (const auto& root : scene.Roots()) {
-        AdoptTree(*this, *root);
+        AdoptTree(*root);
     }
 }
 

@@ -41,7 +41,7 @@ struct MeshDraw {
     /// through the renderer.
     const SceneObject* object = nullptr;
     const Transform* transform = nullptr;
-    /// The renderer's mesh (null: nothing drawn); a renderer that changes it is sorted again.
+    /// The renderer's mesh; a renderer that changes it is merged in again.
     const Mesh* mesh = nullptr;
     /// Material i draws sub-mesh i.
     std::uint32_t slot = 0;
@@ -58,8 +58,8 @@ struct MeshDraw {
 /// The per-scene lists drawing reads instead of walking the tree. Components enter on their enable
 /// hook and leave on their disable hook (which also runs when they are destroyed or their object goes
 /// inactive); leaving costs O(1) and keeps the order of the rest. The lists are made by the first
-/// renderer frame (or `Of`), which takes in what is already live; until then components do not look
-/// for them. Main thread only.
+/// renderer frame (or `Of`), which takes in what is already live; components never make them, so no
+/// system is added while the scene runs its systems. Main thread only.
 ///
 /// Mesh renderers are kept sorted for drawing: the opaque ones by shader, main texture, mesh,
 /// material and registration order, the transparent ones in registration order (the frame sorts them
@@ -87,7 +87,7 @@ public:
     static void Leave(ParticleSystem& particles);
     static void Enter(LightBeam& beam);
     static void Leave(LightBeam& beam);
-    /// A live renderer changed its mesh or materials: the opaque order is sorted again.
+    /// A live renderer changed its mesh or materials: its draws are merged in again.
     static void Changed(MeshRenderer& renderer);
 
     /// The lists in registration order; null entries are components that left.
@@ -100,7 +100,7 @@ public:
     std::size_t CameraCount() const { return m_cameras.count; }
     std::size_t MeshRendererCount() const { return m_meshes.count; }
 
-    /// Opaque mesh draws in drawing order (see the class comment), sorted again first if stale.
+    /// Opaque mesh draws in drawing order (see the class comment), brought up to date first.
     const std::vector<MeshDraw>& OpaqueMeshes();
     /// Transparent mesh draws in registration order.
     const std::vector<MeshDraw>& TransparentMeshes();
