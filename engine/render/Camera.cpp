@@ -131,4 +131,12 @@ Camera* Camera::Main(const Scene& scene) {
     return best;
 }
 
+void Camera::OnEnabled() {
+    RenderLists::Enter(*this);
+}
+
+void Camera::OnDisabled() {
+    RenderLists::Leave(*this);
+}
+
 }  // namespace engine

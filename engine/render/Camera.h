@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/FieldReader.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine {
 
@@ -115,7 +116,13 @@ public:
         }
     }
 
+    /// Enter and leave the scene's drawing lists.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    friend class RenderLists;
+    RenderListSlot m_renderSlot;
     float m_fieldOfView = 60.0f;
     float m_near = 0.3f;
     float m_far = 1000.0f;

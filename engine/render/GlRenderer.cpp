@@ -33,17 +33,23 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
-uniform mat4 u_model;
+// Per instance (or one constant value for streamed quads): object to world, and the material colour.
+layout(location = 4) in mat4 a_model;
+layout(location = 8) in vec4 a_tint;
 uniform mat4 u_viewProjection;
-uniform mat3 u_normalMatrix;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-    v_normal = u_normalMatrix * a_normal;
+    // The normal matrix up to scale (normals are normalised per pixel): the cofactors of the model's
+    // 3x3 part, turned round when the model mirrors.
+    mat3 m = mat3(a_model);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float side = dot(m[0], cofactors[0]) < 0.0 ? -1.0 : 1.0;
+    v_normal = side * (cofactors * a_normal);
     v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProjection * u_model * vec4(a_position, 1.0);
+    v_color = a_tint * a_color;
+    gl_Position = u_viewProjection * a_model * vec4(a_position, 1.0);
 }
 )";
 
@@ -52,7 +58,6 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_baseMap;
-uniform vec4 u_baseColor;
 uniform int u_lit;
 uniform int u_effect;
 uniform float u_progress;
@@ -63,7 +68,7 @@ uniform vec3 u_sunColor;
 uniform vec3 u_ambient;
 out vec4 o_color;
 void main() {
-    vec4 c = u_baseColor * v_color * texture(u_baseMap, v_uv);
+    vec4 c = v_color * texture(u_baseMap, v_uv);
     if (u_effect == 1 && v_uv.x > u_progress) {
         c = u_backColor;
     }
@@ -162,6 +167,37 @@ void SetMeshVertexLayout() {
                           reinterpret_cast<void*>(offsetof(MeshVertex, color)));
 }
 
+/// One instance of a mesh draw: object to world and the material colour.
+struct Instance {
+    glm::mat4 model;
+    glm::vec4 tint;
+};
+
+constexpr GLuint ModelAttribute = 4;
+constexpr GLuint TintAttribute = 8;
+
+/// Points a mesh's per-instance attributes at `first` in the bound instance buffer.
+void PointInstances(std::size_t first) {
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(
+            ModelAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(glm::vec4)));
+    }
+    glVertexAttribPointer(TintAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(Instance, tint)));
+}
+
+/// Turns on the per-instance attributes of the bound vertex array (pointing at the bound buffer).
+void SetInstanceLayout() {
+    for (GLuint location = ModelAttribute; location <= TintAttribute; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    PointInstances(0);
+}
+
 void SetUiVertexLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
@@ -234,8 +270,8 @@ struct GlRenderer::Impl {
         std::int64_t lastUsed = 0;
     };
     struct WorldUniforms {
-        GLint model, viewProjection, normalMatrix, baseMap, baseColor, lit, effect, progress, backColor,
-            maskAppear, sunDirection, sunColor, ambient;
+        GLint viewProjection, baseMap, lit, effect, progress, backColor, maskAppear, sunDirection, sunColor,
+            ambient;
     };
 
     Window& window;
@@ -252,6 +288,7 @@ struct GlRenderer::Impl {
     GLuint uiVao = 0;
     GLuint uiVbo = 0;
     GLuint uiIbo = 0;
+    GLuint instanceVbo = 0;
 
     GLuint frameBuffer = 0;
     GLuint colorBuffer = 0;
@@ -269,16 +306,16 @@ struct GlRenderer::Impl {
 
     std::vector<MeshVertex> scratchVertices;
     std::vector<std::uint32_t> scratchIndices;
+    std::vector<Instance> instances;
+    FrameData frameData;
 
     explicit Impl(Window& w) : window(w) {
         worldProgram = Link(WorldVertexSource, WorldFragmentSource, "world");
         uiProgram = Link(UiVertexSource, UiFragmentSource, "UI");
         const auto u = [&](const char* name) { return glGetUniformLocation(worldProgram, name); };
-        world = {u("u_model"),      u("u_viewProjection"), u("u_normalMatrix"),
-                 u("u_baseMap"),    u("u_baseColor"),      u("u_lit"),
-                 u("u_effect"),     u("u_progress"),       u("u_backColor"),
-                 u("u_maskAppear"), u("u_sunDirection"),   u("u_sunColor"),
-                 u("u_ambient")};
+        world = {u("u_viewProjection"), u("u_baseMap"),   u("u_lit"),        u("u_effect"),
+                 u("u_progress"),       u("u_backColor"), u("u_maskAppear"), u("u_sunDirection"),
+                 u("u_sunColor"),       u("u_ambient")};
         uiProjection = glGetUniformLocation(uiProgram, "u_projection");
         uiTexture = glGetUniformLocation(uiProgram, "u_texture");
         uiTint = glGetUniformLocation(uiProgram, "u_tint");
@@ -290,6 +327,8 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo);
         SetMeshVertexLayout();
+
+        glGenBuffers(1, &instanceVbo);
 
         glGenVertexArrays(1, &uiVao);
         glGenBuffers(1, &uiVbo);
@@ -315,8 +354,8 @@ struct GlRenderer::Impl {
         for (auto& [id, texture] : textures) {
             glDeleteTextures(1, &texture.name);
         }
-        const GLuint buffers[] = {streamVbo, streamIbo, uiVbo, uiIbo};
-        glDeleteBuffers(4, buffers);
+        const GLuint buffers[] = {streamVbo, streamIbo, uiVbo, uiIbo, instanceVbo};
+        glDeleteBuffers(5, buffers);
         const GLuint arrays[] = {streamVao, uiVao};
         glDeleteVertexArrays(2, arrays);
         FreeFrameBuffer();
@@ -384,6 +423,9 @@ struct GlRenderer::Impl {
             glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
             SetMeshVertexLayout();
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            SetInstanceLayout();
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         } else {
             glBindVertexArray(gpu.vao);
             glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -446,25 +488,25 @@ struct GlRenderer::Impl {
         }
     }
 
+    /// Texture, uniforms and fixed-function state of the item's material; the colour and the model
+    /// matrix travel per instance.
     void BindMaterial(const DrawItem& item) {
-        const Material& m = *item.material;
+        const MaterialDrawState& m = item.material->DrawState();
         const ShaderInfo& shader = *item.shader;
         // A sprite shows its own picture whatever the material's texture.
         const Texture* texture =
-            item.kind == DrawKind::Sprite ? item.sprite->GetSprite().texture.get() : m.MainTexture().get();
+            item.kind == DrawKind::Sprite ? item.sprite->GetSprite().texture.get() : m.texture;
         if (!texture) {
             texture = item.kind == DrawKind::Particles ? dot.get() : white.get();
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, Upload(*texture));
         glUniform1i(world.baseMap, 0);
-        glUniform4fv(world.baseColor, 1, glm::value_ptr(m.MainColor()));
         glUniform1i(world.lit, shader.lit ? 1 : 0);
         glUniform1i(world.effect, static_cast<GLint>(shader.effect));
-        glUniform1f(world.progress, m.GetFloat(Material::Progress, 1.0f));
-        glUniform4fv(world.backColor, 1,
-                     glm::value_ptr(m.GetColor("_BackColor", glm::vec4(0.0f, 0.0f, 0.0f, 0.35f))));
-        glUniform1f(world.maskAppear, m.GetFloat(Material::MaskAppearProgress, 1.0f));
+        glUniform1f(world.progress, m.progress);
+        glUniform4fv(world.backColor, 1, glm::value_ptr(m.backColor));
+        glUniform1f(world.maskAppear, m.maskAppear);
 
         ApplyBlend(shader.blend);
         glDepthMask(shader.Transparent() ? GL_FALSE : GL_TRUE);
@@ -476,11 +518,49 @@ struct GlRenderer::Impl {
         }
         // The view mirrors depth (the world looks along +Z), which turns outward-facing triangles
         // clockwise on screen; a mirroring model matrix turns them back.
-        const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
-        glUniformMatrix4fv(world.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(world.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    }
+
+    /// The per-instance values for a streamed draw, which has no instance buffer.
+    static void SetConstantInstance(const DrawItem& item) {
+        for (GLuint column = 0; column < 4; ++column) {
+            glVertexAttrib4fv(ModelAttribute + column, glm::value_ptr(item.model[static_cast<int>(column)]));
+        }
+        glVertexAttrib4fv(TintAttribute, glm::value_ptr(item.material->DrawState().color));
+    }
+
+    static bool Instanced(const DrawItem& item) {
+        return item.kind == DrawKind::Mesh || item.kind == DrawKind::Beam;
+    }
+
+    /// One instance per mesh item of the view, in drawing order, uploaded at once.
+    void UploadInstances(const CameraView& view) {
+        instances.clear();
+        for (const auto* pass : {&view.opaque, &view.transparent}) {
+            for (const DrawItem& item : *pass) {
+                if (Instanced(item)) {
+                    instances.push_back({item.model, item.material->DrawState().color});
+                }
+            }
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, Bytes(instances), instances.data(), GL_STREAM_DRAW);
+    }
+
+    /// `count` items sharing `item`'s mesh and state, whose instances start at `first`.
+    void DrawInstances(const DrawItem& item, std::uint32_t count, std::size_t first) {
+        const GpuMesh* gpu = Upload(*item.mesh);
+        if (!gpu) {
+            return;
+        }
+        BindMaterial(item);
+        glBindVertexArray(gpu->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        PointInstances(first);
+        glDrawElementsInstanced(
+            GL_TRIANGLES, static_cast<GLsizei>(item.range.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::size_t>(item.range.firstIndex) * sizeof(std::uint32_t)),
+            static_cast<GLsizei>(count));
     }
 
     void DrawStream(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices) {
@@ -494,36 +574,19 @@ struct GlRenderer::Impl {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     }
 
-    void Draw(const DrawItem& item, const CameraView& view) {
-        switch (item.kind) {
-            case DrawKind::Mesh:
-            case DrawKind::Beam: {
-                const GpuMesh* gpu = Upload(*item.mesh);
-                if (!gpu) {
-                    return;
-                }
-                BindMaterial(item);
-                glBindVertexArray(gpu->vao);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.indexCount), GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(static_cast<std::size_t>(item.range.firstIndex) *
-                                                       sizeof(std::uint32_t)));
-                break;
-            }
-            case DrawKind::Sprite:
-                scratchVertices.clear();
-                scratchIndices.clear();
-                item.sprite->AppendQuad(scratchVertices, scratchIndices);
-                BindMaterial(item);
-                DrawStream(scratchVertices, scratchIndices);
-                break;
-            case DrawKind::Particles:
-                scratchVertices.clear();
-                scratchIndices.clear();
-                item.particles->AppendQuads(view.right, view.up, scratchVertices, scratchIndices);
-                BindMaterial(item);
-                DrawStream(scratchVertices, scratchIndices);
-                break;
+    /// A sprite or particle system: quads built for this frame.
+    void DrawStreamed(const DrawItem& item, const CameraView& view) {
+        scratchVertices.clear();
+        scratchIndices.clear();
+        if (item.kind == DrawKind::Sprite) {
+            item.sprite->AppendQuad(scratchVertices, scratchIndices);
+        } else {
+            item.particles->AppendQuads(view.right, view.up, scratchVertices, scratchIndices);
         }
+        BindMaterial(item);
+        glBindVertexArray(streamVao);
+        SetConstantInstance(item);
+        DrawStream(scratchVertices, scratchIndices);
     }
 
     void DrawView(const CameraView& view, const FrameLighting& lighting) {
@@ -551,11 +614,23 @@ struct GlRenderer::Impl {
         glUniform3fv(world.ambient, 1, glm::value_ptr(lighting.ambient));
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        for (const DrawItem& item : view.opaque) {
-            Draw(item, view);
+        UploadInstances(view);
+        std::size_t next = 0;
+        for (const DrawBatch& batch : view.batches) {
+            const DrawItem& item = view.opaque[batch.first];
+            if (Instanced(item)) {
+                DrawInstances(item, batch.count, next);
+                next += batch.count;
+            } else {
+                DrawStreamed(item, view);
+            }
         }
         for (const DrawItem& item : view.transparent) {
-            Draw(item, view);
+            if (Instanced(item)) {
+                DrawInstances(item, 1, next++);
+            } else {
+                DrawStreamed(item, view);
+            }
         }
         glDepthMask(GL_TRUE);
     }
@@ -636,7 +711,8 @@ struct GlRenderer::Impl {
         ++frame;
         const glm::ivec2 size = glm::max(window.DrawableSize(), glm::ivec2(1));
         EnsureFrameBuffer(size);
-        const FrameData data = CollectFrame(scene, size);
+        CollectFrame(scene, size, frameData);
+        const FrameData& data = frameData;
 
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
         glViewport(0, 0, size.x, size.y);

@@ -15,8 +15,9 @@ struct UiDrawList;
 
 /// Draws frames. Per frame, after `Scene::Step`: `Render(scene, &uiList)`, then (with a window)
 /// `Window::Swap`. Each frame draws every enabled camera by ascending depth (see `CollectFrame`),
-/// each camera's opaque pass in scene order and then its transparent pass from far to near, and last
-/// the UI draw list over the whole frame in list order.
+/// each camera's opaque pass sorted by shader, texture, mesh and material (identical draws instanced)
+/// and then its transparent pass from far to near, and last the UI draw list over the whole frame in
+/// list order.
 class IRenderer {
 public:
     virtual ~IRenderer() = default;

@@ -19,4 +19,12 @@ glm::vec3 Light::Direction() const {
     return GetTransform().Forward();
 }
 
+void Light::OnEnabled() {
+    RenderLists::Enter(*this);
+}
+
+void Light::OnDisabled() {
+    RenderLists::Leave(*this);
+}
+
 }  // namespace engine

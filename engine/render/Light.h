@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine {
 
@@ -28,7 +29,13 @@ public:
     /// An authored negative intensity is taken as 0, as `SetIntensity` takes it.
     void OnFieldsRead() { SetIntensity(m_intensity); }
 
+    /// Enter and leave the scene's drawing lists.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    friend class RenderLists;
+    RenderListSlot m_renderSlot;
     glm::vec3 m_color{1.0f, 0.96f, 0.9f};
     float m_intensity = 1.0f;
 };

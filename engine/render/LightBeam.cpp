@@ -107,4 +107,12 @@ void LightBeam::Rebuild() const {
     m_mesh.Set(std::move(vertices), std::move(indices));
 }
 
+void LightBeam::OnEnabled() {
+    RenderLists::Enter(*this);
+}
+
+void LightBeam::OnDisabled() {
+    RenderLists::Leave(*this);
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine {
 
@@ -54,7 +55,13 @@ public:
         m_dirty = true;
     }
 
+    /// Enter and leave the scene's drawing lists.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    friend class RenderLists;
+    RenderListSlot m_renderSlot;
     void Rebuild() const;
 
     Gradient m_gradient;

@@ -1,6 +1,7 @@
 // Materials: a shader name and named properties (floats, colours, vectors, textures).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,21 @@
 namespace engine {
 
 class Texture;
+struct ShaderInfo;
+
+/// What drawing reads from a material, resolved once per change rather than per draw.
+struct MaterialDrawState {
+    /// Never null: the resolved shader (an unknown name resolves as `ResolveShader` says).
+    const ShaderInfo* shader = nullptr;
+    /// `_BaseColor`.
+    glm::vec4 color{1.0f};
+    /// `_BaseMap`; null when unset. Kept alive by the material.
+    const Texture* texture = nullptr;
+    /// `_Progress`, `_BackColor` and `_MaskAppearProgress` as the effect shaders read them.
+    float progress = 1.0f;
+    glm::vec4 backColor{0.0f, 0.0f, 0.0f, 0.35f};
+    float maskAppear = 1.0f;
+};
 
 enum class MaterialPropertyType { Float, Color, Vector, Texture };
 
@@ -40,6 +56,9 @@ public:
     static constexpr std::string_view MaskAppearProgress = "_MaskAppearProgress";
 
     explicit Material(std::string shader = "Lit", std::string name = {});
+    /// A copy is a new material with its own id.
+    Material(const Material& other);
+    Material& operator=(const Material& other);
 
     const std::string& Shader() const { return m_shader; }
     Material& SetShader(std::string shader);
@@ -71,12 +90,27 @@ public:
         return SetTexture(BaseMap, std::move(texture));
     }
 
+    /// The resolved shader and the properties drawing reads, rebuilt after a change; the shader name is
+    /// resolved again only when it changes.
+    const MaterialDrawState& DrawState() const;
+
+    /// Unique for the life of the process; drawing sorts by it.
+    std::uint64_t Id() const { return m_id; }
+    /// Moves on whenever any material's shader or main texture changes: what decides how drawing sorts
+    /// and groups materials (colours and other properties do not).
+    static std::uint64_t SortEpoch();
+
 private:
     const MaterialProperty* Find(std::string_view name, MaterialPropertyType type) const;
+    void Changed(std::string_view name);
 
     std::string m_shader;
     std::string m_name;
     OrderedMap<std::string, MaterialProperty> m_properties;
+    std::uint64_t m_id;
+    mutable MaterialDrawState m_state;
+    mutable bool m_stateValid = false;
+    mutable bool m_shaderValid = false;
 };
 
 }  // namespace engine

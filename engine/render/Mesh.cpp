@@ -128,6 +128,14 @@ std::string Mesh::Problem() const {
     return {};
 }
 
+const Bounds& Mesh::LocalBounds() const {
+    if (m_boundsVersion != m_version) {
+        m_bounds = ComputeBounds();
+        m_boundsVersion = m_version;
+    }
+    return m_bounds;
+}
+
 Bounds Mesh::ComputeBounds() const {
     if (m_vertices.empty()) {
         return {glm::vec3(std::numeric_limits<float>::max()),

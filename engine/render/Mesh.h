@@ -75,6 +75,8 @@ public:
     std::string Problem() const;
 
     Bounds ComputeBounds() const;
+    /// `ComputeBounds()`, kept until the next edit; what drawing culls with.
+    const Bounds& LocalBounds() const;
 
     /// Unique for the life of the process; renderers key their uploads on it.
     std::uint64_t Id() const { return m_id; }
@@ -88,6 +90,8 @@ private:
     std::vector<SubMesh> m_subMeshes;
     std::uint64_t m_id;
     std::uint64_t m_version = 1;
+    mutable Bounds m_bounds;
+    mutable std::uint64_t m_boundsVersion = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@ namespace engine {
 
 MeshRenderer& MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
     m_mesh = std::move(mesh);
+    RenderLists::Changed(*this);
     return *this;
 }
 
@@ -22,6 +23,7 @@ MeshRenderer& MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material
 MeshRenderer& MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     m_materials = std::move(materials);
     m_owned.assign(m_materials.size(), false);
+    RenderLists::Changed(*this);
     return *this;
 }
 
@@ -32,6 +34,7 @@ Material& MeshRenderer::OwnCopy(std::size_t index) {
         copy->SetName((shared ? shared->Name() : std::string("Default")) + " (Instance)");
         m_materials[index] = std::move(copy);
         m_owned[index] = true;
+        RenderLists::Changed(*this);
     }
     return *m_materials[index];
 }
@@ -40,6 +43,7 @@ Material& MeshRenderer::GetMaterial() {
     if (m_materials.empty()) {
         m_materials.emplace_back();
         m_owned.push_back(false);
+        RenderLists::Changed(*this);
     }
     return OwnCopy(0);
 }
@@ -51,6 +55,14 @@ std::vector<Material*> MeshRenderer::GetMaterials() {
         out.push_back(&OwnCopy(i));
     }
     return out;
+}
+
+void MeshRenderer::OnEnabled() {
+    RenderLists::Enter(*this);
+}
+
+void MeshRenderer::OnDisabled() {
+    RenderLists::Leave(*this);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine {
 
@@ -47,14 +48,20 @@ public:
         v("m_material", m_materialField);
     }
 
+    /// Enter and leave the scene's drawing lists.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    friend class RenderLists;
+    RenderListSlot m_renderSlot;
     Material& OwnCopy(std::size_t index);
 
     std::shared_ptr<Mesh> m_mesh;
     std::vector<std::shared_ptr<Material>> m_materials;
     std::vector<bool> m_owned;
     // Authored: binding them fills the mesh and the shared material.
-    MeshAssetField m_meshField{m_mesh};
+    MeshAssetField m_meshField{[this](std::shared_ptr<Mesh> mesh) { SetMesh(std::move(mesh)); }};
     MaterialAssetField m_materialField{
         [this](std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }};
 };

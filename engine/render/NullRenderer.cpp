@@ -18,7 +18,7 @@ RecordedDraw Record(const DrawItem& item) {
     draw.mesh = item.mesh ? item.mesh->Name() : std::string();
     draw.material = item.material->Name();
     draw.shader = std::string(item.shader->name);
-    draw.baseColor = item.material->MainColor();
+    draw.baseColor = item.material->DrawState().color;
     draw.transparent = item.shader->Transparent();
     switch (item.kind) {
         case DrawKind::Mesh:
@@ -45,7 +45,8 @@ void NullRenderer::SetFrameSize(const glm::ivec2& size) {
 
 void NullRenderer::Render(Scene& scene, const UiDrawList* ui) {
     ++m_frames;
-    const FrameData frame = CollectFrame(scene, m_size);
+    CollectFrame(scene, m_size, m_frame);
+    const FrameData& frame = m_frame;
     if (!m_recording) {
         return;
     }
@@ -58,7 +59,9 @@ void NullRenderer::Render(Scene& scene, const UiDrawList* ui) {
         for (const DrawItem& item : view.opaque) {
             recordedView.draws.push_back(Record(item));
         }
+        recordedView.batches = view.batches;
         for (const DrawItem& item : view.transparent) {
+            recordedView.batches.push_back({static_cast<std::uint32_t>(recordedView.draws.size()), 1});
             recordedView.draws.push_back(Record(item));
         }
         record.views.push_back(std::move(recordedView));

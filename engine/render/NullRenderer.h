@@ -29,6 +29,9 @@ struct RecordedDraw {
 struct RecordedView {
     std::string camera;
     std::vector<RecordedDraw> draws;
+    /// `draws` in runs, one draw call each: instanced groups of the opaque pass, then one per
+    /// transparent draw.
+    std::vector<DrawBatch> batches;
 };
 
 struct RecordedFrame {
@@ -41,8 +44,9 @@ struct RecordedFrame {
     std::string uiProblem;
 };
 
-/// Gathers each frame exactly as the OpenGL renderer does and records it; draws no pixels, so
-/// `CaptureLastFrame` gives nothing. Recording can be switched off for long headless runs.
+/// Gathers each frame exactly as the OpenGL renderer does (after culling, sorting and grouping into
+/// instanced draws) and records it; draws no pixels, so `CaptureLastFrame` gives nothing. Recording
+/// can be switched off for long headless runs.
 class NullRenderer final : public IRenderer {
 public:
     explicit NullRenderer(const glm::ivec2& frameSize = {540, 960});
@@ -64,6 +68,7 @@ private:
     bool m_recording = true;
     std::int64_t m_frames = 0;
     RecordedFrame m_last;
+    FrameData m_frame;
 };
 
 }  // namespace engine

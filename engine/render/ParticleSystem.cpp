@@ -205,6 +205,7 @@ void ParticleSystem::AppendQuads(const glm::vec3& cameraRight, const glm::vec3& 
 }
 
 void ParticleSystem::OnEnabled() {
+    RenderLists::Enter(*this);
     if (m_playOnAwake) {
         PlaySelf();
     }
@@ -215,6 +216,7 @@ void ParticleSystem::OnUpdate() {
 }
 
 void ParticleSystem::OnDisabled() {
+    RenderLists::Leave(*this);
     m_playing = false;
     m_emitting = false;
     m_particles.clear();

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine {
 
@@ -158,6 +159,8 @@ public:
     }
 
 private:
+    friend class RenderLists;
+    RenderListSlot m_renderSlot;
     std::vector<ParticleSystem*> Family(bool withChildren);
     void PlaySelf();
     void EmitOne();

@@ -1,6 +1,7 @@
 // What one frame draws, gathered from a scene: the cameras in order and, for each, what it sees.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,33 @@ struct DrawItem {
     const ShaderInfo* shader = nullptr;
     /// Object to world (identity for particles, which live in world space).
     glm::mat4 model{1.0f};
-    /// From the camera to the object's position, world units.
+    /// The model matrix mirrors (negative determinant): front faces wind the other way.
+    bool mirrored = false;
+    /// From the camera to the object's position, world units; measured for the transparent pass only.
     float distance = 0.0f;
+    /// The renderer's registration order in its scene: ties in drawing order follow it.
+    std::uint64_t order = 0;
     const SpriteRenderer* sprite = nullptr;
     const ParticleSystem* particles = nullptr;
+};
+
+/// A run of a view's opaque items drawn with one call: one item, or several mesh items that share
+/// mesh, sub-mesh, shader, main texture and facing, drawn instanced (each with its own model matrix and
+/// its material's colour). Within a run of shared mesh and state, mirrored items come last, in a batch
+/// of their own.
+struct DrawBatch {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+/// The six planes of a view-projection matrix, pointing inwards.
+struct Frustum {
+    glm::vec4 planes[6];
+
+    static Frustum FromMatrix(const glm::mat4& viewProjection);
+    /// False only when the box `local` moved by `model` lies wholly outside a plane (so a box that
+    /// straddles the frustum is kept); the test uses the box's world-space bounding box.
+    bool Intersects(const Bounds& local, const glm::mat4& model) const;
 };
 
 /// One camera's part of the frame.
@@ -48,9 +72,13 @@ struct CameraView {
     glm::vec3 position{0.0f};
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
-    /// In scene order (depth-first pre-order, components in the order they were added).
+    /// Mesh items sorted by shader, main texture, mesh, material and registration order, then
+    /// sprites, particles and beams with opaque materials in registration order. Items outside the
+    /// view's frustum are left out.
     std::vector<DrawItem> opaque;
-    /// Far to near; scene order among equal distances.
+    /// `opaque` in runs, each one draw call.
+    std::vector<DrawBatch> batches;
+    /// Far to near; registration order among equal distances. Each is one draw call.
     std::vector<DrawItem> transparent;
 };
 
@@ -70,11 +98,18 @@ struct FrameData {
     std::vector<CameraView> views;
 };
 
-/// Walks the active objects of `scene` and gathers what each enabled camera sees: enabled mesh
-/// renderers with a mesh, sprite renderers with a texture, particle systems with live particles and
-/// light beams, whose object's layer is in the camera's culling mask. Sets every camera's pixel size
-/// to `frameSize` first, so screen-point maths matches the frame.
+/// Gathers from the scene's drawing lists (`RenderLists`, made on the first call) what each enabled
+/// camera sees: enabled mesh renderers with a mesh, sprite renderers with a texture, particle systems
+/// with live particles and light beams, whose object's layer is in the camera's culling mask; meshes
+/// and beams whose bounds lie outside the camera's frustum are left out. Sets every camera's pixel size
+/// to `frameSize` first, so screen-point maths matches the frame. `out` keeps its storage between
+/// frames.
+void CollectFrame(Scene& scene, const glm::ivec2& frameSize, FrameData& out);
 FrameData CollectFrame(Scene& scene, const glm::ivec2& frameSize);
+
+/// The built-in material that stands in for a missing one of that kind ("Lit", "Sprite", "Particles",
+/// "Beam").
+const Material& DefaultMaterial(DrawKind kind);
 
 /// Empty when every batch's indices lie in the list and name existing vertices; else what is wrong.
 std::string UiDrawListProblem(const UiDrawList& list);

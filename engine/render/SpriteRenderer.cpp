@@ -53,4 +53,12 @@ void SpriteRenderer::AppendQuad(std::vector<MeshVertex>& vertices,
     }
 }
 
+void SpriteRenderer::OnEnabled() {
+    RenderLists::Enter(*this);
+}
+
+void SpriteRenderer::OnDisabled() {
+    RenderLists::Leave(*this);
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Texture.h"
+#include "engine/render/RenderLists.h"
 
 namespace engine {
 
@@ -48,7 +49,13 @@ public:
         v("m_material", m_materialField);
     }
 
+    /// Enter and leave the scene's drawing lists.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    friend class RenderLists;
+    RenderListSlot m_renderSlot;
     Sprite m_sprite;
     glm::vec4 m_color{1.0f};
     bool m_flipX = false;

@@ -11,22 +11,19 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetField.h"
 #include "engine/core/Object.h"
+#include "engine/render/SharedAsset.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
 
 namespace engine {
 
-/// A font file under the content root (".ttf", ".otf"): the face a `Text` draws with.
-class FontAsset final : public Asset {
+/// A font file under the content root (".ttf", ".otf"): the face a `Text` draws with. Shared: every
+/// text drawing with the face keeps it alive.
+class FontAsset final : public SharedAsset<Font> {
 public:
-    explicit FontAsset(std::shared_ptr<Font> font) : m_font(std::move(font)) {}
-
-    /// Shared: every text drawing with the face keeps it alive.
-    const std::shared_ptr<Font>& GetFont() const { return m_font; }
-
-private:
-    std::shared_ptr<Font> m_font;
+    using SharedAsset::SharedAsset;
+    const std::shared_ptr<Font>& GetFont() const { return Get(); }
 };
 
 /// A PNG image under the content root as one sprite showing the whole image, named after its file,

@@ -219,6 +219,79 @@ TEST_F(GlRendering, SceneAndUiLandWhereTheyShouldInTheScreenshot) {
     EXPECT_FALSE(m_log.Contains("OpenGL error")) << "the driver reported an error";
 }
 
+TEST_F(GlRendering, ManyIdenticalPropsDrawInstancedEachWithItsOwnPoseAndColour) {
+    SceneObject& cameraObject = m_scene.CreateObject("camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    m_camera = &cameraObject.AddComponent<Camera>();
+    m_camera->SetBackgroundColor(Background);
+    // A grid of boxes sharing one mesh and one material; every third has its own colour, and one is
+    // mirrored (drawn in a call of its own, still facing the camera).
+    auto paint = std::make_shared<Material>("Unlit", "paint");
+    paint->SetMainColor({1, 1, 1, 1});
+    struct Prop {
+        glm::vec3 position;
+        Rgb colour;
+    };
+    std::vector<Prop> props;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const int i = row * 4 + column;
+            SceneObject& object = m_scene.CreateObject("prop" + std::to_string(i));
+            const glm::vec3 position(-2.4f + 1.6f * static_cast<float>(column),
+                                     4.0f - 1.6f * static_cast<float>(row), 0);
+            object.GetTransform().SetPosition(position);
+            object.GetTransform().SetLocalScale(glm::vec3(i == 5 ? -0.8f : 0.8f, 0.8f, 0.8f));
+            auto& renderer = object.AddComponent<MeshRenderer>();
+            renderer.SetMesh(SharedPrimitive(PrimitiveType::Box)).SetSharedMaterial(paint);
+            Rgb colour(255, 255, 255);
+            if (i % 3 == 0) {
+                const glm::vec4 own(static_cast<float>(i) / 24.0f, 0.5f, 1.0f - static_cast<float>(i) / 24.0f,
+                                    1);
+                renderer.GetMaterial().SetMainColor(own);
+                colour = Rgb(glm::round(glm::vec3(own) * 255.0f));
+            }
+            props.push_back({position, colour});
+        }
+    }
+    m_renderer->Render(m_scene, nullptr);
+    const Image image = *m_renderer->CaptureLastFrame();
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        ExpectColor(WorldPixel(image, props[i].position + glm::vec3(0, 0, -0.4f)), props[i].colour,
+                    ("prop " + std::to_string(i)).c_str());
+        ExpectColor(WorldPixel(image, props[i].position + glm::vec3(0.7f, 0, -0.4f)), BackgroundRgb,
+                    ("gap right of prop " + std::to_string(i)).c_str());
+    }
+    EXPECT_FALSE(m_log.Contains("OpenGL error")) << "the driver reported an error";
+}
+
+TEST_F(GlRendering, CulledPropsLeaveNoTraceAndOnesAcrossTheEdgeStillShowTheirVisiblePart) {
+    SceneObject& cameraObject = m_scene.CreateObject("camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    m_camera = &cameraObject.AddComponent<Camera>();
+    m_camera->SetBackgroundColor(Background);
+    // Half the frame is about 3.25 units wide at z = 0: this box reaches from 1 unit outside the left
+    // edge to 1 unit inside it.
+    Add("across", PrimitiveType::Box, {-3.25f, 0, 0}, "Unlit", {1, 0, 0, 1})
+        .GetTransform()
+        .SetLocalScale(glm::vec3(2.0f, 1.0f, 1.0f));
+    Add("inside", PrimitiveType::Box, {1.5f, 0, 0}, "Unlit", {0, 1, 0, 1});
+    Add("behind", PrimitiveType::Box, {0, 0, -20}, "Unlit", {1, 1, 0, 1});
+    Add("left", PrimitiveType::Box, {-40, 0, 0}, "Unlit", {1, 1, 0, 1});
+    Add("far", PrimitiveType::Box, {0, 0, 2000}, "Unlit", {1, 1, 0, 1});
+    m_renderer->Render(m_scene, nullptr);
+    const Image image = *m_renderer->CaptureLastFrame();
+    ExpectColor(PixelAt(image, 2, image.height / 2), {255, 0, 0},
+                "the visible part of the box across the edge");
+    ExpectColor(WorldPixel(image, {1.5f, 0, -0.6f}), {0, 255, 0}, "the box inside");
+    for (int x = 0; x < image.width; x += 7) {
+        for (int y = 0; y < image.height; y += 7) {
+            const Rgb c = PixelAt(image, x, y);
+            ASSERT_FALSE(c.x > 200 && c.y > 200 && c.z < 60) << "a culled box shows at " << x << ", " << y;
+        }
+    }
+    EXPECT_FALSE(m_log.Contains("OpenGL error")) << "the driver reported an error";
+}
+
 TEST_F(GlRendering, BrokenMeshesAndUiListsAreSkippedWithAMessage) {
     SceneObject& cameraObject = m_scene.CreateObject("camera");
     cameraObject.GetTransform().SetPosition({0, 0, -10});

@@ -6,10 +6,41 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ShaderInfo.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
+
+TEST(Material, DrawStateFollowsChangesAndOnlyShaderOrMainTextureMoveTheSortEpoch) {
+    ScopedLogCapture log;
+    Material m("Progress", "bar");
+    EXPECT_EQ(m.DrawState().shader->name, "Progress");
+    EXPECT_EQ(m.DrawState().progress, 1.0f);
+
+    std::uint64_t epoch = Material::SortEpoch();
+    m.SetFloat(Material::Progress, 0.5f).SetMainColor({1, 0, 0, 1}).SetColor("_BackColor", {0, 1, 0, 1});
+    EXPECT_EQ(Material::SortEpoch(), epoch) << "colours and floats do not change how drawing sorts";
+    EXPECT_EQ(m.DrawState().progress, 0.5f);
+    EXPECT_EQ(m.DrawState().color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(m.DrawState().backColor, glm::vec4(0, 1, 0, 1));
+
+    auto texture = std::make_shared<Texture>(Image{1, 1, {1, 2, 3, 4}}, "t");
+    m.SetMainTexture(texture);
+    EXPECT_GT(Material::SortEpoch(), epoch);
+    EXPECT_EQ(m.DrawState().texture, texture.get());
+    epoch = Material::SortEpoch();
+    m.SetShader("Progress");
+    EXPECT_EQ(Material::SortEpoch(), epoch) << "the same name again changes nothing";
+    m.SetShader("Nope");
+    EXPECT_GT(Material::SortEpoch(), epoch);
+    EXPECT_EQ(m.DrawState().shader->name, "Lit");
+    EXPECT_TRUE(log.Contains("unknown world shader 'Nope'"));
+
+    const Material copy(m);
+    EXPECT_NE(copy.Id(), m.Id());
+    EXPECT_EQ(copy.DrawState().texture, texture.get());
+}
 
 TEST(Material, KeepsEveryNameAndGivesFallbacksForMissingOrOtherTypes) {
     Material m("Progress", "bar");

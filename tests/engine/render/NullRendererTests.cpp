@@ -91,10 +91,13 @@ TEST_F(NullRendering, SkipsInactiveDisabledAndMeshlessRenderersAndStandsInForMis
     AddBox("typo", {0, 0, 0}, "Litt");
     m_renderer.Render(m_scene, nullptr);
     const RecordedView& view = m_renderer.LastFrame().views.at(0);
-    EXPECT_EQ(Objects(view), (std::vector<std::string>{"plain", "typo"}));
-    EXPECT_EQ(view.draws[0].shader, "Lit");
-    EXPECT_EQ(view.draws[0].mesh, "sphere");
-    EXPECT_EQ(view.draws[1].shader, "Lit");
+    ASSERT_EQ(view.draws.size(), 2u);
+    const RecordedDraw& plainDraw = view.draws[0].object == "plain" ? view.draws[0] : view.draws[1];
+    const RecordedDraw& typoDraw = view.draws[0].object == "plain" ? view.draws[1] : view.draws[0];
+    EXPECT_EQ(typoDraw.object, "typo");
+    EXPECT_EQ(plainDraw.shader, "Lit");
+    EXPECT_EQ(plainDraw.mesh, "sphere");
+    EXPECT_EQ(typoDraw.shader, "Lit");
     EXPECT_TRUE(m_log.Contains("unknown world shader 'Litt'"));
 }
 

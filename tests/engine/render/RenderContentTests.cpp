@@ -2,6 +2,7 @@
 // component's fields, the mesh and material kinds, and the errors malformed drawing files give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,19 +105,26 @@ TEST(RenderContent, TestWorldDrawsItsLitMeshesWithTheAuthoredMaterialsFromItsCam
         {"TestWorld/PickupZone", "sphere", "materials/trigger_zone", "Lit/Transparent", Hex(0xFFE066, 0x50),
          true},
     };
+    // Opaque draws come sorted by shader, texture and mesh, so look each one up; the transparent one
+    // is drawn last.
     const std::vector<RecordedDraw>& draws = frame.views[0].draws;
     ASSERT_EQ(draws.size(), std::size(expected));
-    for (size_t i = 0; i < draws.size(); ++i) {
-        SCOPED_TRACE(expected[i].Object);
-        EXPECT_EQ(draws[i].object, expected[i].Object);
-        EXPECT_EQ(draws[i].kind, DrawKind::Mesh);
-        EXPECT_EQ(draws[i].mesh, expected[i].Mesh);
-        EXPECT_EQ(draws[i].material, expected[i].Material);
-        EXPECT_EQ(draws[i].shader, expected[i].Shader);
-        EXPECT_EQ(draws[i].transparent, expected[i].Transparent);
-        ExpectNear(draws[i].baseColor, expected[i].Color, "base colour");
+    EXPECT_EQ(draws.back().object, "TestWorld/PickupZone");
+    for (const auto& want : expected) {
+        SCOPED_TRACE(want.Object);
+        const auto found = std::find_if(draws.begin(), draws.end(),
+                                        [&](const RecordedDraw& d) { return d.object == want.Object; });
+        ASSERT_NE(found, draws.end());
+        EXPECT_EQ(found->kind, DrawKind::Mesh);
+        EXPECT_EQ(found->mesh, want.Mesh);
+        EXPECT_EQ(found->material, want.Material);
+        EXPECT_EQ(found->shader, want.Shader);
+        EXPECT_EQ(found->transparent, want.Transparent);
+        ExpectNear(found->baseColor, want.Color, "base colour");
+        if (want.Mesh == std::string("models/barn")) {
+            EXPECT_EQ(found->elements, 5u * 12u);  // the barn: five boxes baked into one mesh
+        }
     }
-    EXPECT_EQ(draws[1].elements, 5u * 12u);  // the barn: five boxes baked into one mesh
 
     // The sun is the authored light; the ambient light is the default (the world sets none).
     const glm::vec3 sun = frame.lighting.sunColor;
