@@ -42,20 +42,6 @@ const std::string& UiSpriteField::TargetTypeName() {
     return name;
 }
 
-bool UiFontField::Bind(Asset& asset) {
-    auto* font = dynamic_cast<FontAsset*>(&asset);
-    if (!font) {
-        return false;
-    }
-    *m_target = font->GetFont();
-    m_asset.Reset(&asset);
-    return true;
-}
-
-const std::string& UiFontField::TargetTypeName() {
-    return TypeNameOf<FontAsset>().Short;
-}
-
 bool UiSpriteSheetField::Bind(Asset& asset) {
     auto* sheet = dynamic_cast<SpriteSheetAsset*>(&asset);
     if (!sheet) {

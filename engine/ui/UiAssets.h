@@ -76,17 +76,7 @@ private:
 };
 
 /// A font field: the address of a font file. Binding puts the face into the component's font.
-class UiFontField final : public AssetField {
-public:
-    explicit UiFontField(std::shared_ptr<Font>& target) : m_target(&target) {}
-
-    /// Binds a `FontAsset`; false, and nothing changes, for anything else.
-    bool Bind(Asset& asset);
-    static const std::string& TargetTypeName();
-
-private:
-    std::shared_ptr<Font>* m_target;
-};
+using UiFontField = SharedAssetField<FontAsset>;
 
 /// A sprite sheet field: the address of a sprite sheet. Binding puts its sprite list into the component.
 class UiSpriteSheetField final : public AssetField {
