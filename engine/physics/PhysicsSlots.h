@@ -90,6 +90,10 @@ PhysicsWorld& WorldOf(const BodySlot& slot);
 void MarkShapeDirty(ColliderSlot& slot);
 /// Asks the world to apply the body's kind, mass, gravity and constraints before the next step or query.
 void MarkPropsDirty(BodySlot& slot);
+/// The collider a shape was built for, or null for a body's compound.
+ColliderSlot* ColliderOfShape(const btCollisionShape* shape);
+/// The collider behind a Bullet object; `childIndex` picks a part of a body's compound.
+ColliderSlot* ColliderOf(const btCollisionObject* object, int childIndex);
 
 inline btVector3 ToBullet(const glm::vec3& v) {
     return {v.x, v.y, v.z};

@@ -18,7 +18,10 @@ class PhysicsWorld;
 
 namespace detail {
 struct BodySlot;
-}
+struct PhysicsRegistry;
+class ShapeBuilder;
+class PhysicsStepper;
+}  // namespace detail
 
 /// How `AddForce` and `AddTorque` apply their argument.
 enum class ForceMode {
@@ -135,6 +138,9 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct detail::PhysicsRegistry;
+    friend class detail::ShapeBuilder;
+    friend class detail::PhysicsStepper;
 
     void MarkPropsChanged();
 

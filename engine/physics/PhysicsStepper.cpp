@@ -1,0 +1,220 @@
+// Moves, transform reading, poses, forces and write-back around each Bullet step.
+#include "engine/physics/PhysicsStepper.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/WorldPose.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+namespace {
+
+int DepthOf(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+}  // namespace
+
+void PhysicsStepper::ReadCollider(ColliderSlot& slot) {
+    uint64_t chain = 0;
+    const glm::mat4 matrix = WorldMatrixWithChain(slot.Owner->GetObject(), chain);
+    ReadCollider(slot, matrix, chain);
+}
+
+void PhysicsStepper::ReadCollider(ColliderSlot& slot, const glm::mat4& matrix, uint64_t chain) {
+    const SceneObject& object = slot.Owner->GetObject();
+    if (!slot.HasMatrix) {
+        slot.HasMatrix = true;
+        slot.Chain = chain;
+        slot.Matrix = matrix;
+        slot.Layer = object.Layer();
+        return;
+    }
+    if (chain != slot.Chain) {
+        slot.Chain = chain;
+        slot.OwnerDirty = true;
+        m_registry.StructuralDirty = true;
+    }
+    if (object.Layer() != slot.Layer) {
+        slot.Layer = object.Layer();
+        m_registry.MarkRefilter(slot);
+    }
+    if (matrix != slot.Matrix) {
+        slot.Matrix = matrix;
+        slot.PoseDirty = true;
+        m_moved.push_back(&slot);
+        if (!slot.ShapeDirty && slot.Placed) {
+            const ColliderGeometry g = slot.Owner->Geometry(DecomposeWorldMatrix(matrix).Scale);
+            if (!SameGeometry(g, slot.Geometry)) {
+                slot.ShapeDirty = true;
+                m_registry.StructuralDirty = true;
+            }
+        }
+    }
+}
+
+void PhysicsStepper::ApplyMoves() {
+    for (auto& slot : m_registry.Bodies) {
+        if (!slot) {
+            continue;
+        }
+        Rigidbody& body = *slot->Owner;
+        Transform& transform = body.GetTransform();
+        if (body.m_movePosition) {
+            transform.SetPosition(*body.m_movePosition);
+            body.m_movePosition.reset();
+        }
+        if (body.m_moveRotation) {
+            transform.SetRotation(*body.m_moveRotation);
+            body.m_moveRotation.reset();
+        }
+    }
+}
+
+void PhysicsStepper::ReadNew() {
+    for (auto& slot : m_registry.Colliders) {
+        if (slot && !slot->HasMatrix) {
+            ReadCollider(*slot);
+        }
+    }
+}
+
+void PhysicsStepper::ReadAll() {
+    // Siblings come in runs (a field of crops under one object): their parent's matrix is made once.
+    const SceneObject* lastParent = nullptr;
+    glm::mat4 parentMatrix(1.0f);
+    uint64_t parentChain = 0;
+    for (auto& slot : m_registry.Colliders) {
+        if (!slot) {
+            continue;
+        }
+        const SceneObject& object = slot->Owner->GetObject();
+        const SceneObject* parent = object.Parent();
+        if (!parent) {
+            ReadCollider(*slot, object.GetTransform().LocalMatrix(), ChainSignature(0, object));
+            continue;
+        }
+        if (parent != lastParent) {
+            parentMatrix = WorldMatrixWithChain(*parent, parentChain);
+            lastParent = parent;
+        }
+        ReadCollider(*slot, parentMatrix * object.GetTransform().LocalMatrix(),
+                     ChainSignature(parentChain, object));
+    }
+    for (auto& slot : m_registry.Bodies) {
+        if (!slot || !slot->Body) {
+            continue;
+        }
+        uint64_t chain = 0;
+        const glm::mat4 matrix = WorldMatrixWithChain(slot->Owner->GetObject(), chain);
+        if (matrix != slot->Matrix) {
+            slot->Matrix = matrix;
+            slot->PoseDirty = true;
+        }
+    }
+}
+
+void PhysicsStepper::ApplyPoses() {
+    for (auto& slot : m_registry.Bodies) {
+        if (!slot || !slot->PoseDirty || !slot->Body) {
+            continue;
+        }
+        slot->PoseDirty = false;
+        const WorldPose pose = DecomposeWorldMatrix(slot->Matrix);
+        const btTransform transform = MakeTransform(pose.Position, pose.Rotation);
+        slot->Body->setWorldTransform(transform);
+        if (!slot->Kinematic) {
+            // A teleport: no travel in between (a kinematic body's travel gives it its velocity).
+            slot->Body->setInterpolationWorldTransform(transform);
+        }
+        if (slot->InWorld) {
+            m_bullet.World.updateSingleAabb(slot->Body.get());
+        }
+    }
+    for (ColliderSlot* slot : m_moved) {
+        if (!slot->PoseDirty) {
+            continue;  // rebuilt since it was read
+        }
+        slot->PoseDirty = false;
+        if (slot->Object) {
+            slot->Object->setWorldTransform(ShapeWorldTransform(*slot));
+            m_bullet.World.updateSingleAabb(slot->Object.get());
+        } else if (slot->ChildIndex >= 0 && slot->Body && slot->Body->Compound) {
+            BodySlot& body = *slot->Body;
+            const btTransform child = ChildTransform(body, *slot);
+            if (!SameTransform(child, body.Compound->getChildTransform(slot->ChildIndex))) {
+                body.Compound->updateChildTransform(slot->ChildIndex, child, true);
+            }
+        }
+    }
+    m_moved.clear();
+}
+
+void PhysicsStepper::ApplyForces(float dt) {
+    for (auto& slot : m_registry.Bodies) {
+        if (!slot || !slot->InWorld) {
+            continue;
+        }
+        Rigidbody& owner = *slot->Owner;
+        btRigidBody& body = *slot->Body;
+        if (!slot->Kinematic) {
+            btVector3 v = body.getLinearVelocity() / (1.0f + owner.m_drag * dt);
+            v += ToBullet(owner.m_impulse) * body.getLinearFactor() * body.getInvMass();
+            body.setLinearVelocity(v);
+            body.setAngularVelocity(body.getAngularVelocity() / (1.0f + owner.m_angularDrag * dt));
+            body.applyTorqueImpulse(ToBullet(owner.m_angularImpulse));
+            body.applyCentralForce(ToBullet(owner.m_force));
+            body.applyTorque(ToBullet(owner.m_torque));
+            slot->StepVelocity = FromBullet(body.getLinearVelocity());
+        }
+        owner.m_force = owner.m_torque = owner.m_impulse = owner.m_angularImpulse = glm::vec3(0.0f);
+    }
+}
+
+void PhysicsStepper::WriteBack() {
+    m_dynamic.clear();
+    for (auto& slot : m_registry.Bodies) {
+        if (!slot || !slot->InWorld) {
+            continue;
+        }
+        if (slot->Kinematic) {
+            slot->StepVelocity = FromBullet(slot->Body->getLinearVelocity());
+        } else {
+            m_dynamic.emplace_back(DepthOf(slot->Owner->GetObject()), slot.get());
+        }
+    }
+    // Parents first, so a child body's pose is written after its parent has moved.
+    std::stable_sort(m_dynamic.begin(), m_dynamic.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, slot] : m_dynamic) {
+        const btTransform& t = slot->Body->getWorldTransform();
+        Transform& transform = slot->Owner->GetTransform();
+        transform.SetPosition(FromBullet(t.getOrigin()));
+        transform.SetRotation(FromBullet(t.getRotation()));
+    }
+    uint64_t chain = 0;
+    for (auto& [depth, slot] : m_dynamic) {
+        slot->Matrix = WorldMatrixWithChain(slot->Owner->GetObject(), chain);
+        for (ColliderSlot* solid : slot->Solids) {
+            solid->Matrix = WorldMatrixWithChain(solid->Owner->GetObject(), chain);
+        }
+        for (ColliderSlot* trigger : slot->Triggers) {
+            trigger->Matrix = WorldMatrixWithChain(trigger->Owner->GetObject(), chain);
+            if (trigger->Object) {
+                trigger->Object->setWorldTransform(ShapeWorldTransform(*trigger));
+            }
+        }
+    }
+    // Queries between steps then see the new poses.
+    m_bullet.World.updateAabbs();
+}
+
+}  // namespace engine::detail

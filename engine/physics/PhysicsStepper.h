@@ -1,0 +1,44 @@
+// Internal: one step's work around Bullet's own: moves, reading transforms, poses, forces, write-back.
+#pragma once
+
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/PhysicsRegistry.h"
+#include "engine/physics/PhysicsSlots.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine::detail {
+
+/// Carries poses and forces between the scene and Bullet around each step.
+class PhysicsStepper {
+public:
+    PhysicsStepper(BulletWorld& bullet, PhysicsRegistry& registry) : m_bullet(bullet), m_registry(registry) {}
+
+    /// Writes pending `MovePosition` / `MoveRotation` to the transforms.
+    void ApplyMoves();
+    /// Reads every collider's and body's transform; flags what moved or changed.
+    void ReadAll();
+    /// Reads the colliders never read yet (added since the last step).
+    void ReadNew();
+    /// Moves the Bullet objects to the poses read.
+    void ApplyPoses();
+    /// Applies gathered forces, impulses and drag, and notes each dynamic body's velocity.
+    void ApplyForces(float dt);
+    /// After Bullet's step: dynamic bodies write their poses to their objects (parents first).
+    void WriteBack();
+
+private:
+    void ReadCollider(ColliderSlot& slot);
+    void ReadCollider(ColliderSlot& slot, const glm::mat4& matrix, uint64_t chain);
+
+    BulletWorld& m_bullet;
+    PhysicsRegistry& m_registry;
+    /// Colliders whose pose changed at the last read, until the poses are applied.
+    std::vector<ColliderSlot*> m_moved;
+    /// Dynamic bodies by depth, for the write-back (kept to reuse its memory).
+    std::vector<std::pair<int, BodySlot*>> m_dynamic;
+};
+
+}  // namespace engine::detail
