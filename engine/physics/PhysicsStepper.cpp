@@ -135,6 +135,8 @@ void PhysicsStepper::ApplyPoses() {
             // A teleport: no travel in between (a kinematic body's travel gives it its velocity).
             slot->Body->setInterpolationWorldTransform(transform);
         }
+        // A moved body wakes; a kinematic one then wakes the bodies it touches on its way.
+        slot->Body->activate(true);
         if (slot->InWorld) {
             m_bullet.World.updateSingleAabb(slot->Body.get());
         }
@@ -145,13 +147,21 @@ void PhysicsStepper::ApplyPoses() {
         }
         slot->PoseDirty = false;
         if (slot->Object) {
+            const bool isStatic = !slot->Body;
+            if (isStatic) {
+                WakeBodiesNear(m_bullet, *slot->Object);  // what rested on it, where it was
+            }
             slot->Object->setWorldTransform(ShapeWorldTransform(*slot));
             m_bullet.World.updateSingleAabb(slot->Object.get());
+            if (isStatic) {
+                WakeBodiesNear(m_bullet, *slot->Object);
+            }
         } else if (slot->ChildIndex >= 0 && slot->Body && slot->Body->Compound) {
             BodySlot& body = *slot->Body;
             const btTransform child = ChildTransform(body, *slot);
             if (!SameTransform(child, body.Compound->getChildTransform(slot->ChildIndex))) {
                 body.Compound->updateChildTransform(slot->ChildIndex, child, true);
+                body.Body->activate(true);
             }
         }
     }
@@ -165,7 +175,12 @@ void PhysicsStepper::ApplyForces(float dt) {
         }
         Rigidbody& owner = *slot->Owner;
         btRigidBody& body = *slot->Body;
-        if (!slot->Kinematic) {
+        const bool pushed = owner.m_force != glm::vec3(0.0f) || owner.m_torque != glm::vec3(0.0f) ||
+                            owner.m_impulse != glm::vec3(0.0f) || owner.m_angularImpulse != glm::vec3(0.0f);
+        if (!slot->Kinematic && (pushed || body.isActive())) {
+            if (pushed) {
+                body.activate();
+            }
             btVector3 v = body.getLinearVelocity() / (1.0f + owner.m_drag * dt);
             v += ToBullet(owner.m_impulse) * body.getLinearFactor() * body.getInvMass();
             body.setLinearVelocity(v);
@@ -174,8 +189,12 @@ void PhysicsStepper::ApplyForces(float dt) {
             body.applyCentralForce(ToBullet(owner.m_force));
             body.applyTorque(ToBullet(owner.m_torque));
             slot->StepVelocity = FromBullet(body.getLinearVelocity());
+        } else if (!slot->Kinematic) {
+            slot->StepVelocity = glm::vec3(0.0f);  // asleep, and so still
         }
-        owner.m_force = owner.m_torque = owner.m_impulse = owner.m_angularImpulse = glm::vec3(0.0f);
+        if (pushed) {
+            owner.m_force = owner.m_torque = owner.m_impulse = owner.m_angularImpulse = glm::vec3(0.0f);
+        }
     }
 }
 
@@ -187,9 +206,14 @@ void PhysicsStepper::WriteBack() {
         }
         if (slot->Kinematic) {
             slot->StepVelocity = FromBullet(slot->Body->getLinearVelocity());
-        } else {
+            continue;
+        }
+        // A body that slept through the whole step has not moved; it writes once more as it falls asleep.
+        const bool asleep = !slot->Body->isActive();
+        if (!asleep || !slot->Asleep) {
             m_dynamic.emplace_back(DepthOf(slot->Owner->GetObject()), slot.get());
         }
+        slot->Asleep = asleep;
     }
     // Parents first, so a child body's pose is written after its parent has moved.
     std::stable_sort(m_dynamic.begin(), m_dynamic.end(),

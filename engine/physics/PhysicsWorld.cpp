@@ -97,6 +97,7 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     for (auto& slot : m_impl->Registry.Bodies) {
         if (slot && slot->Body && !slot->Kinematic && slot->Owner->UseGravity()) {
             slot->Body->setGravity(ToBullet(gravity));
+            slot->Body->activate();
         }
     }
 }

@@ -48,7 +48,16 @@ class Scene;
 /// event hook, right after the event being delivered (which still reaches both sides). A contact ended
 /// so is not reported again in that dispatch. A destroyed collider takes part until the end of the frame,
 /// when it is removed. Turning a collider from trigger to solid (or back) ends the old kind of contact
-/// with an exit and starts the new one with an enter, in the same step. Bodies never sleep.
+/// with an exit and starts the new one with an enter, in the same step.
+///
+/// Sleeping: a body (dynamic or kinematic) that has moved slower than 0.1 units and 0.1 radians per
+/// second for two seconds falls asleep together with everything it rests on or against; a sleeping body
+/// is not simulated, and its object is no longer written. It wakes when a moving body touches it, when a
+/// force, torque, impulse or velocity is given to it, when its pose is set (through its transform,
+/// `MovePosition` or `MoveRotation`), when a kinematic body it touches moves, when its settings or any
+/// of its colliders change, when gravity changes, and when a static collider near it is added, removed,
+/// moved, resized or re-layered. Sleeping changes no event: a contact of sleeping bodies lasts (no exit,
+/// no enter) and its stays go on every step, with the contact points it had when the bodies fell asleep.
 class PhysicsWorld final : public SceneSystem {
 public:
     /// Solid colliders closer than this (world units) count as touching.

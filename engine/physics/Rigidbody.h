@@ -79,6 +79,10 @@ public:
     RigidbodyConstraints Constraints() const { return m_constraints; }
     Rigidbody& SetConstraints(RigidbodyConstraints constraints);
 
+    /// True while the world has put the body to sleep: it has rested for a while and is not simulated
+    /// until something wakes it (see `PhysicsWorld`).
+    bool IsSleeping() const;
+
     /// World linear velocity, units per second. A kinematic body reports the velocity of its last move.
     glm::vec3 Velocity() const;
     /// Ignored by kinematic bodies.

@@ -66,6 +66,30 @@ btTransform ChildTransform(const BodySlot& body, const ColliderSlot& slot) {
                          glm::normalize(inverse * pose.Rotation));
 }
 
+namespace {
+
+struct WakeCallback final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (object && object->getUserIndex() == BodyTag && !object->isStaticOrKinematicObject()) {
+            object->activate();
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void WakeBodiesNear(BulletWorld& bullet, const btCollisionObject& object) {
+    btVector3 low;
+    btVector3 high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    const btVector3 margin(PhysicsWorld::ContactOffset, PhysicsWorld::ContactOffset,
+                           PhysicsWorld::ContactOffset);
+    WakeCallback callback;
+    bullet.Broadphase.aabbTest(low - margin, high + margin, callback);
+}
+
 BodySlot* ShapeBuilder::ResolveBody(const ColliderSlot& slot) const {
     for (const SceneObject* o = &slot.Owner->GetObject(); o; o = o->Parent()) {
         for (const auto& component : o->Components()) {
@@ -171,12 +195,18 @@ void ShapeBuilder::Place(ColliderSlot& slot) {
     object->setCollisionFlags(flags);
     slot.Object = std::move(object);
     AddObject(slot);
+    if (!slot.Body) {
+        WakeBodiesNear(m_bullet, *slot.Object);  // a new floor, wall or zone among sleeping bodies
+    }
     slot.Placed = true;
     slot.Refilter = false;
 }
 
 void ShapeBuilder::Unplace(ColliderSlot& slot) {
     if (slot.Object) {
+        if (!slot.Body) {
+            WakeBodiesNear(m_bullet, *slot.Object);  // what rested on it falls
+        }
         RemoveObject(slot);
         slot.Object.reset();
         if (slot.Body) {
@@ -321,8 +351,10 @@ void ShapeBuilder::ApplyProps(BodySlot& slot) {
                                     HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                                     HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
     body.setDamping(0.0f, 0.0f);
-    // Bodies never sleep: stays are reported every step and a touched body always answers.
-    body.forceActivationState(DISABLE_DEACTIVATION);
+    // Any change of the body or its shape wakes it; it falls asleep again once it has rested.
+    body.setSleepingThresholds(SleepLinearSpeed, SleepAngularSpeed);
+    body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0.0f);
     slot.Kinematic = kinematic;
     m_bullet.World.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     slot.InWorld = true;
@@ -360,6 +392,9 @@ void ShapeBuilder::Update() {
             // Broadphase pairs are filtered when made, so the object is added afresh.
             RemoveObject(*slot);
             AddObject(*slot);
+            if (!slot->Body) {
+                WakeBodiesNear(m_bullet, *slot->Object);
+            }
             slot->Refilter = false;
         }
     }

@@ -19,6 +19,12 @@ btTransform ChildTransform(const BodySlot& body, const ColliderSlot& slot);
 bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b);
 bool SameTransform(const btTransform& a, const btTransform& b);
 btTransform MakeTransform(const glm::vec3& position, const glm::quat& rotation);
+/// Wakes the dynamic bodies whose boxes meet the object's box: what rested on or in it may have to move.
+void WakeBodiesNear(BulletWorld& bullet, const btCollisionObject& object);
+
+/// Below these speeds (units and radians per second) for two seconds, a body falls asleep.
+inline constexpr float SleepLinearSpeed = 0.1f;
+inline constexpr float SleepAngularSpeed = 0.1f;
 
 /// Keeps Bullet's shapes, collision objects and rigid bodies in line with the registered slots.
 ///
