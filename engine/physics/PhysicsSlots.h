@@ -62,9 +62,10 @@ struct BodySlot {
     PhysicsWorld::Impl* World = nullptr;
     uint32_t Id = 0;
     size_t Index = 0;
+    /// The compound of its solids; null when the body uses its one solid's shape itself.
     std::unique_ptr<btCompoundShape> Compound;
     std::unique_ptr<btRigidBody> Body;
-    /// Solid colliders in the compound, in collider id order once rebuilt (child index = position).
+    /// Solid colliders of its shape, in collider id order once rebuilt (child index = position).
     std::vector<ColliderSlot*> Solids;
     /// Trigger colliders that move with it, in collider id order.
     std::vector<ColliderSlot*> Triggers;

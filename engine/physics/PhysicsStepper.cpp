@@ -156,8 +156,14 @@ void PhysicsStepper::ApplyPoses() {
             if (isStatic) {
                 WakeBodiesNear(m_bullet, *slot->Object);
             }
-        } else if (slot->ChildIndex >= 0 && slot->Body && slot->Body->Compound) {
+        } else if (slot->ChildIndex >= 0 && slot->Body && slot->Body->InWorld) {
             BodySlot& body = *slot->Body;
+            if (!body.Compound) {
+                if (!UsesOwnShape(body, *slot)) {
+                    m_shapes.Rebuild(body);  // moved off the body's origin: it needs a compound now
+                }
+                continue;
+            }
             const btTransform child = ChildTransform(body, *slot);
             if (!SameTransform(child, body.Compound->getChildTransform(slot->ChildIndex))) {
                 body.Compound->updateChildTransform(slot->ChildIndex, child, true);

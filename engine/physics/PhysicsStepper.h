@@ -4,6 +4,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsSlots.h"
+#include "engine/physics/ShapeBuilder.h"
 
 #include <cstdint>
 #include <utility>
@@ -14,7 +15,8 @@ namespace engine::detail {
 /// Carries poses and forces between the scene and Bullet around each step.
 class PhysicsStepper {
 public:
-    PhysicsStepper(BulletWorld& bullet, PhysicsRegistry& registry) : m_bullet(bullet), m_registry(registry) {}
+    PhysicsStepper(BulletWorld& bullet, PhysicsRegistry& registry, ShapeBuilder& shapes)
+        : m_bullet(bullet), m_registry(registry), m_shapes(shapes) {}
 
     /// Writes pending `MovePosition` / `MoveRotation` to the transforms.
     void ApplyMoves();
@@ -35,6 +37,7 @@ private:
 
     BulletWorld& m_bullet;
     PhysicsRegistry& m_registry;
+    ShapeBuilder& m_shapes;
     /// Colliders whose pose changed at the last read, until the poses are applied.
     std::vector<ColliderSlot*> m_moved;
     /// Dynamic bodies by depth, for the write-back (kept to reuse its memory).

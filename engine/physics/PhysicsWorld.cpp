@@ -19,7 +19,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner)
       Registry(*this),
       Bullet(Registry),
       Shapes(Bullet, Registry),
-      Stepper(Bullet, Registry),
+      Stepper(Bullet, Registry, Shapes),
       Contacts(Bullet, Registry),
       Dispatcher(Contacts) {}
 

@@ -58,6 +58,10 @@ btTransform ShapeWorldTransform(const ColliderSlot& slot) {
     return MakeTransform(ShapeCentre(slot, pose), pose.Rotation);
 }
 
+bool UsesOwnShape(const BodySlot& body, const ColliderSlot& solid) {
+    return SameTransform(ChildTransform(body, solid), btTransform::getIdentity());
+}
+
 btTransform ChildTransform(const BodySlot& body, const ColliderSlot& slot) {
     const WorldPose bodyPose = DecomposeWorldMatrix(body.Matrix);
     const WorldPose pose = DecomposeWorldMatrix(slot.Matrix);
@@ -182,6 +186,7 @@ void ShapeBuilder::Place(ColliderSlot& slot) {
     object->setUserIndex(ColliderTag);
     object->setUserPointer(&slot);
     object->setWorldTransform(ShapeWorldTransform(slot));
+    object->setContactProcessingThreshold(PhysicsWorld::ContactOffset);
     int flags = slot.Trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     if (slot.Body) {
         // A body's trigger moves with it, outside the solver.
@@ -217,7 +222,12 @@ void ShapeBuilder::Unplace(ColliderSlot& slot) {
         auto it = std::find(body.Solids.begin(), body.Solids.end(), &slot);
         if (it != body.Solids.end()) {
             const auto index = static_cast<size_t>(it - body.Solids.begin());
-            if (slot.ChildIndex >= 0 && body.Compound) {
+            if (!body.Compound) {
+                // Its shape was the body's own: the body leaves the world until it is rebuilt.
+                RemoveFromWorld(body);
+                body.Body->setCollisionShape(nullptr);
+                body.Solids.erase(it);
+            } else if (slot.ChildIndex >= 0) {
                 // Bullet swaps the last child into the hole; mirror it until the ordered rebuild.
                 body.Compound->removeChildShapeByIndex(slot.ChildIndex);
                 body.Compound->recalculateLocalAabb();
@@ -251,10 +261,19 @@ void ShapeBuilder::Detach(BodySlot& slot) {
         trigger->OwnerDirty = true;
         trigger->ShapeDirty = true;
     }
+    RemoveFromWorld(slot);
+}
+
+void ShapeBuilder::RemoveFromWorld(BodySlot& slot) {
     if (slot.InWorld) {
         m_bullet.World.removeRigidBody(slot.Body.get());
         slot.InWorld = false;
     }
+}
+
+void ShapeBuilder::Rebuild(BodySlot& slot) {
+    RebuildShape(slot);
+    ApplyProps(slot);
 }
 
 void ShapeBuilder::RemoveAll() {
@@ -292,36 +311,38 @@ void ShapeBuilder::CreateBody(BodySlot& slot) {
     slot.PropsDirty = true;
 }
 
-void ShapeBuilder::RebuildCompound(BodySlot& slot) {
-    if (slot.InWorld) {
-        m_bullet.World.removeRigidBody(slot.Body.get());
-        slot.InWorld = false;
-    }
+void ShapeBuilder::RebuildShape(BodySlot& slot) {
+    RemoveFromWorld(slot);
     std::sort(slot.Solids.begin(), slot.Solids.end(),
               [](const ColliderSlot* a, const ColliderSlot* b) { return a->Id < b->Id; });
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(slot.Solids.size()));
-    compound->setUserIndex(BodyTag);
-    compound->setUserPointer(&slot);
     slot.Layers = 0;
     slot.Touches = 0;
     for (size_t i = 0; i < slot.Solids.size(); ++i) {
         ColliderSlot& solid = *slot.Solids[i];
-        compound->addChildShape(ChildTransform(slot, solid), solid.Shape.get());
         solid.ChildIndex = static_cast<int>(i);
         slot.Layers |= LayerBit(solid.Layer);
         slot.Touches |= m_registry.TouchesOf(solid.Layer);
     }
-    slot.Body->setCollisionShape(compound.get());
-    slot.Compound = std::move(compound);
+    if (slot.Solids.size() == 1 && UsesOwnShape(slot, *slot.Solids[0])) {
+        // One collider centred on the body's origin: its own shape, with no compound around it.
+        slot.Body->setCollisionShape(slot.Solids[0]->Shape.get());
+        slot.Compound.reset();
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(slot.Solids.size()));
+        compound->setUserIndex(BodyTag);
+        compound->setUserPointer(&slot);
+        for (ColliderSlot* solid : slot.Solids) {
+            compound->addChildShape(ChildTransform(slot, *solid), solid->Shape.get());
+        }
+        slot.Body->setCollisionShape(compound.get());
+        slot.Compound = std::move(compound);
+    }
     slot.CompoundDirty = false;
     slot.PropsDirty = true;
 }
 
 void ShapeBuilder::ApplyProps(BodySlot& slot) {
-    if (slot.InWorld) {
-        m_bullet.World.removeRigidBody(slot.Body.get());
-        slot.InWorld = false;
-    }
+    RemoveFromWorld(slot);
     const Rigidbody& owner = *slot.Owner;
     btRigidBody& body = *slot.Body;
     const bool kinematic = owner.m_kinematic;
@@ -337,7 +358,7 @@ void ShapeBuilder::ApplyProps(BodySlot& slot) {
             const float i = 0.1f * owner.m_mass;
             inertia.setValue(i, i, i);
         } else {
-            slot.Compound->calculateLocalInertia(owner.m_mass, inertia);
+            body.getCollisionShape()->calculateLocalInertia(owner.m_mass, inertia);
         }
         body.setMassProps(owner.m_mass, inertia);
     }
@@ -351,6 +372,8 @@ void ShapeBuilder::ApplyProps(BodySlot& slot) {
                                     HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                                     HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
     body.setDamping(0.0f, 0.0f);
+    // The solver pushes exactly where a contact is reported: no speculative push from farther away.
+    body.setContactProcessingThreshold(PhysicsWorld::ContactOffset);
     // Any change of the body or its shape wakes it; it falls asleep again once it has rested.
     body.setSleepingThresholds(SleepLinearSpeed, SleepAngularSpeed);
     body.forceActivationState(ACTIVE_TAG);
@@ -400,7 +423,7 @@ void ShapeBuilder::Update() {
     }
     for (auto& body : m_registry.Bodies) {
         if (body && body->CompoundDirty) {
-            RebuildCompound(*body);
+            RebuildShape(*body);
         }
     }
     for (auto& body : m_registry.Bodies) {

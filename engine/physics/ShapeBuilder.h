@@ -16,6 +16,8 @@ inline constexpr float MinShapeSize = 1e-4f;
 btTransform ShapeWorldTransform(const ColliderSlot& slot);
 /// The collider's shape pose relative to its body's frame (the body object's origin and rotation).
 btTransform ChildTransform(const BodySlot& body, const ColliderSlot& slot);
+/// True when the solid sits at its body's origin, unturned: the body can use the solid's shape itself.
+bool UsesOwnShape(const BodySlot& body, const ColliderSlot& solid);
 bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b);
 bool SameTransform(const btTransform& a, const btTransform& b);
 btTransform MakeTransform(const glm::vec3& position, const glm::quat& rotation);
@@ -28,8 +30,9 @@ inline constexpr float SleepAngularSpeed = 0.1f;
 
 /// Keeps Bullet's shapes, collision objects and rigid bodies in line with the registered slots.
 ///
-/// A solid collider of a body is a child of the body's compound shape; a trigger or a static collider
-/// has a collision object of its own. Static colliders live in the broadphase only.
+/// A body's shape is its one solid collider's own shape when that collider sits at the body's origin,
+/// unturned; otherwise its solids are the children of a compound. A trigger or a static collider has a
+/// collision object of its own. Static colliders live in the broadphase only.
 class ShapeBuilder {
 public:
     ShapeBuilder(BulletWorld& bullet, PhysicsRegistry& registry) : m_bullet(bullet), m_registry(registry) {}
@@ -40,6 +43,8 @@ public:
     void Unplace(ColliderSlot& slot);
     /// Removes the body from Bullet; its colliders become static or join another body at the next update.
     void Detach(BodySlot& slot);
+    /// Rebuilds the body's shape and settings now (a solid moved on it).
+    void Rebuild(BodySlot& slot);
     /// Removes every Bullet object (the world is going away).
     void RemoveAll();
 
@@ -50,7 +55,8 @@ private:
     void RemoveObject(ColliderSlot& slot);
     void Place(ColliderSlot& slot);
     void CreateBody(BodySlot& slot);
-    void RebuildCompound(BodySlot& slot);
+    void RemoveFromWorld(BodySlot& slot);
+    void RebuildShape(BodySlot& slot);
     void ApplyProps(BodySlot& slot);
 
     BulletWorld& m_bullet;
