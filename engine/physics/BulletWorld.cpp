@@ -79,6 +79,16 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return a.Dynamic || b.Dynamic;
 }
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (!body->isStaticOrKinematicObject() && body->isActive()) {
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+}
+
 BulletWorld::BulletWorld(const PhysicsRegistry& registry)
     : Dispatcher(&Config), World(&Dispatcher, &Broadphase, &Solver, &Config) {
     Filter.Registry = &registry;

@@ -14,6 +14,16 @@ struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+/// Bullet's dynamics world, except that bodies asleep are left out of the motion prediction: they have
+/// no velocity and no damping, so Bullet would only recompute the pose they have.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
 /// The collision configuration, dispatcher, broadphase, solver and dynamics world, wired together.
 struct BulletWorld {
     explicit BulletWorld(const PhysicsRegistry& registry);
@@ -24,7 +34,7 @@ struct BulletWorld {
     btCollisionDispatcher Dispatcher;
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
-    btDiscreteDynamicsWorld World;
+    DynamicsWorld World;
     PairFilter Filter;
 };
 

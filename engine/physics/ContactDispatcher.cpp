@@ -81,29 +81,41 @@ void ContactDispatcher::DeliverSide(const PendingEvent& e, bool sideA) {
         return;
     }
     Rigidbody* body = (sideA ? e.BodyA : e.BodyB).Get();
-    std::vector<Ref<Component>> listeners;
-    for (const auto& component : self->GetObject().Components()) {
-        listeners.emplace_back(component.get());
-    }
-    if (body && &body->GetObject() != &self->GetObject()) {
-        for (const auto& component : body->GetObject().Components()) {
-            listeners.emplace_back(component.get());
+    const bool stay = e.Kind == EventKind::Stay;
+    const Hook stayHook = e.Trigger ? Hook::TriggerStay : Hook::CollisionStay;
+    const size_t first = m_listeners.size();
+    auto collect = [&](const SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            if (!stay || component->Overrides(stayHook)) {
+                m_listeners.emplace_back(component.get());
+            }
         }
+    };
+    collect(self->GetObject());
+    if (body && &body->GetObject() != &self->GetObject()) {
+        collect(body->GetObject());
     }
-    Collision collision;
+    const size_t last = m_listeners.size();
+    if (m_collisions.size() <= m_sideDepth) {
+        m_collisions.push_back(std::make_unique<Collision>());
+    }
+    Collision& collision = *m_collisions[m_sideDepth];  // its list of points keeps its memory
     if (!e.Trigger) {
         const float sign = sideA ? 1.0f : -1.0f;
         collision.ThisCollider = self;
         collision.OtherCollider = other;
         collision.OtherRigidbody = (sideA ? e.BodyB : e.BodyA).Get();
         collision.RelativeVelocity = sign * (e.VelocityA - e.VelocityB);
-        collision.Contacts.reserve(e.Contacts.size());
-        for (const ContactRecord& r : e.Contacts) {
+        collision.Impulse = glm::vec3(0.0f);
+        collision.Contacts.clear();
+        for (const ContactRecord& r : m_tracker.ContactsOf(e)) {
             collision.Contacts.push_back({r.Point, sign * r.NormalTowardA, r.Separation});
             collision.Impulse += sign * r.NormalTowardA * r.Impulse;
         }
     }
-    for (const Ref<Component>& ref : listeners) {
+    ++m_sideDepth;
+    for (size_t i = first; i < last; ++i) {
+        const Ref<Component> ref = m_listeners[i];
         Component* component = ref.Get();
         if (!component || !Receives(*component)) {
             continue;
@@ -145,6 +157,8 @@ void ContactDispatcher::DeliverSide(const PendingEvent& e, bool sideA) {
             Scene::ReportHookError(*component, hook, std::current_exception());
         }
     }
+    --m_sideDepth;
+    m_listeners.resize(first);
 }
 
 }  // namespace engine::detail

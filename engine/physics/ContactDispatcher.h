@@ -1,14 +1,17 @@
 // Internal: delivering contact events to the components of both sides, in order.
 #pragma once
 
+#include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine::detail {
 
 /// Calls the trigger and collision hooks. Exits caused by a removal inside a hook are delivered right
-/// after the event being delivered.
+/// after the event being delivered. A stay reaches only the components that override its hook. The
+/// lists it works with are kept from call to call.
 class ContactDispatcher {
 public:
     explicit ContactDispatcher(const ContactTracker& tracker) : m_tracker(tracker) {}
@@ -26,6 +29,11 @@ private:
     const ContactTracker& m_tracker;
     int m_depth = 0;
     std::vector<PendingEvent> m_deferred;
+    /// The components of the side being delivered to; a hook that delivers again appends after them.
+    std::vector<Ref<Component>> m_listeners;
+    /// What a collision hook receives, one per level of delivery inside delivery.
+    std::vector<std::unique_ptr<Collision>> m_collisions;
+    size_t m_sideDepth = 0;
 };
 
 }  // namespace engine::detail

@@ -1,6 +1,7 @@
 // Internal: gathering the step's contacts from Bullet and comparing them with the last step's.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsRegistry.h"
@@ -8,7 +9,9 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine::detail {
@@ -23,24 +26,34 @@ struct ContactRecord {
     float Impulse = 0.0f;
 };
 
+/// Contact points a pair keeps for the steps it sleeps through (Bullet keeps four per manifold).
+inline constexpr size_t KeptContacts = 4;
+
 /// A contact that lasted into the last step, keyed by its two collider ids.
 struct PairState {
     uint64_t Key = 0;
     ColliderSlot* A = nullptr;  // lower id
     ColliderSlot* B = nullptr;
     bool Trigger = false;
+    /// A solid pair's points as last read from Bullet.
+    uint8_t ContactCount = 0;
+    std::array<ContactRecord, KeptContacts> Contacts{};
 };
 
-/// A contact point found in the narrow phase this step.
-struct RawContact {
+/// A pair touching in one of this step's manifolds; its points are in the tracker's list of records.
+struct Touch {
     uint64_t Key = 0;
     ColliderSlot* A = nullptr;
     ColliderSlot* B = nullptr;
     bool Trigger = false;
-    ContactRecord Record;
+    /// Order of discovery, so that equal keys keep Bullet's order.
+    uint32_t Order = 0;
+    uint32_t FirstRecord = 0;
+    uint32_t RecordCount = 0;
 };
 
-/// An event waiting for dispatch; it holds handles, so a destroyed side is noticed.
+/// An event waiting for dispatch; it holds handles, so a destroyed side is noticed. Its contact points
+/// are in the tracker's event records (none for exits).
 struct PendingEvent {
     EventKind Kind = EventKind::Stay;
     uint64_t Key = 0;
@@ -51,35 +64,58 @@ struct PendingEvent {
     Ref<Rigidbody> BodyB;
     glm::vec3 VelocityA{0.0f};
     glm::vec3 VelocityB{0.0f};
-    std::vector<ContactRecord> Contacts;
+    uint32_t FirstContact = 0;
+    uint32_t ContactCount = 0;
 };
 
 /// The key of the pair of colliders with ids `a` and `b`, whichever order they come in.
 uint64_t PairKey(uint32_t a, uint32_t b);
 
 /// Knows which pairs of colliders touch, as of the last step.
+///
+/// Cost: a pair whose two sides slept through the step (or one slept and the other is static) is not
+/// read from Bullet: it lasts as it was. A stay is made only for a pair where a component on either
+/// side overrides the stay hook; other pairs cost a look at their objects' component lists. The lists
+/// behind the events are kept from step to step.
 class ContactTracker {
 public:
     ContactTracker(BulletWorld& bullet, const PhysicsRegistry& registry)
         : m_bullet(bullet), m_registry(registry) {}
 
-    /// Reads the contact points of this step from Bullet's manifolds.
+    /// Reads this step's contact points from Bullet's manifolds, except those of sleeping pairs.
     void Gather();
-    /// Compares this step's contacts with the last step's; returns the events in dispatch order.
-    std::vector<PendingEvent> Compare();
+    /// Compares this step's contacts with the last step's; returns the events in dispatch order, valid
+    /// until the next `Compare`.
+    const std::vector<PendingEvent>& Compare();
     /// Removes the collider's contacts; returns their exit events in pair order.
     std::vector<PendingEvent> EndContactsOf(const ColliderSlot& slot);
     /// True while the event's pair (of its kind) still touches.
     bool PairActive(const PendingEvent& e) const;
+    /// The contact points of an event from the last `Compare`.
+    std::span<const ContactRecord> ContactsOf(const PendingEvent& e) const;
 
 private:
     PendingEvent MakeEvent(EventKind kind, const ColliderSlot& a, const ColliderSlot& b, bool trigger) const;
+    /// Appends the event, with contacts copied from `contacts` when it is a solid pair's.
+    void Add(std::vector<PendingEvent>& list, PendingEvent e, std::span<const ContactRecord> contacts);
+    void AddTouches(std::vector<PendingEvent>& list, PendingEvent e, size_t from, size_t to);
+    /// Keeps this step's points of the touches [from, to) in the pair.
+    void KeepContacts(PairState& pair, size_t from, size_t to) const;
 
     BulletWorld& m_bullet;
     const PhysicsRegistry& m_registry;
-    /// Contacts as of the last step, sorted by key.
+    /// Contacts as of the last step, sorted by key; `m_next` is built from it each step.
     std::vector<PairState> m_pairs;
-    std::vector<RawContact> m_raw;
+    std::vector<PairState> m_next;
+    std::vector<Touch> m_touches;
+    std::vector<ContactRecord> m_touchRecords;
+    std::vector<PendingEvent> m_events;
+    std::vector<PendingEvent> m_enters;
+    std::vector<PendingEvent> m_stays;
+    std::vector<ContactRecord> m_eventRecords;
 };
+
+/// True when a component on the collider's side of a contact (its object, or its body's) overrides `hook`.
+bool SideOverrides(const ColliderSlot& slot, Hook hook);
 
 }  // namespace engine::detail

@@ -80,8 +80,10 @@ struct BodySlot {
     /// Layers of its solids, and the layers those touch.
     LayerMask Layers = 0;
     LayerMask Touches = 0;
-    /// True when the body was asleep at the end of the last step (its pose then written for the last time).
-    bool Asleep = false;
+    /// Whether Bullet saw it awake as the last step began, and whether it slept through that whole step
+    /// (so neither it nor its contacts changed).
+    bool ActiveAtStart = false;
+    bool SleptThroughStep = false;
     /// Linear velocity during the last step (dynamic: at its start; kinematic: of its move).
     glm::vec3 StepVelocity{0.0f};
 };

@@ -198,6 +198,7 @@ void PhysicsStepper::ApplyForces(float dt) {
         } else if (!slot->Kinematic) {
             slot->StepVelocity = glm::vec3(0.0f);  // asleep, and so still
         }
+        slot->ActiveAtStart = body.isActive();
         if (pushed) {
             owner.m_force = owner.m_torque = owner.m_impulse = owner.m_angularImpulse = glm::vec3(0.0f);
         }
@@ -210,16 +211,13 @@ void PhysicsStepper::WriteBack() {
         if (!slot || !slot->InWorld) {
             continue;
         }
+        slot->SleptThroughStep = !slot->ActiveAtStart && !slot->Body->isActive();
         if (slot->Kinematic) {
             slot->StepVelocity = FromBullet(slot->Body->getLinearVelocity());
-            continue;
-        }
-        // A body that slept through the whole step has not moved; it writes once more as it falls asleep.
-        const bool asleep = !slot->Body->isActive();
-        if (!asleep || !slot->Asleep) {
+        } else if (!slot->SleptThroughStep) {
+            // One that slept through the whole step has not moved.
             m_dynamic.emplace_back(DepthOf(slot->Owner->GetObject()), slot.get());
         }
-        slot->Asleep = asleep;
     }
     // Parents first, so a child body's pose is written after its parent has moved.
     std::stable_sort(m_dynamic.begin(), m_dynamic.end(),

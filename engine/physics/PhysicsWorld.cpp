@@ -48,8 +48,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     Bullet.World.stepSimulation(dt, 0, dt);
     Stepper.WriteBack();
     Contacts.Gather();
-    const std::vector<detail::PendingEvent> events = Contacts.Compare();
-    Dispatcher.Dispatch(events);
+    Dispatcher.Dispatch(Contacts.Compare());
 }
 
 void PhysicsWorld::Impl::UpdateStructure() {

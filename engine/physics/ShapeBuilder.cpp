@@ -75,8 +75,8 @@ namespace {
 struct WakeCallback final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (object && object->getUserIndex() == BodyTag && !object->isStaticOrKinematicObject()) {
-            object->activate();
+        if (object && object->getUserIndex() == BodyTag) {
+            object->activate(true);  // kinematic ones too: their contacts with it may change
         }
         return true;
     }

@@ -21,7 +21,7 @@ bool UsesOwnShape(const BodySlot& body, const ColliderSlot& solid);
 bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b);
 bool SameTransform(const btTransform& a, const btTransform& b);
 btTransform MakeTransform(const glm::vec3& position, const glm::quat& rotation);
-/// Wakes the dynamic bodies whose boxes meet the object's box: what rested on or in it may have to move.
+/// Wakes the bodies whose boxes meet the object's box: what rested on or in it may have to move.
 void WakeBodiesNear(BulletWorld& bullet, const btCollisionObject& object);
 
 /// Below these speeds (units and radians per second) for two seconds, a body falls asleep.
