@@ -167,15 +167,33 @@ void ContactTracker::AddTouches(std::vector<PendingEvent>& list, PendingEvent e,
     list.push_back(std::move(e));
 }
 
-void ContactTracker::KeepContacts(PairState& pair, size_t from, size_t to) const {
-    pair.ContactCount = 0;
-    if (pair.Trigger) {
+uint32_t ContactTracker::TakeKept() {
+    if (!m_freeKept.empty()) {
+        const uint32_t index = m_freeKept.back();
+        m_freeKept.pop_back();
+        return index;
+    }
+    m_kept.emplace_back();
+    return static_cast<uint32_t>(m_kept.size() - 1);
+}
+
+void ContactTracker::ReleaseKept(PairState& pair) {
+    if (pair.Kept != PairState::NoContacts) {
+        m_freeKept.push_back(pair.Kept);
+        pair.Kept = PairState::NoContacts;
+    }
+}
+
+void ContactTracker::KeepContacts(const PairState& pair, size_t from, size_t to) {
+    if (pair.Kept == PairState::NoContacts) {
         return;
     }
+    KeptContacts& kept = m_kept[pair.Kept];
+    kept.Count = 0;
     for (size_t t = from; t < to; ++t) {
         const Touch& touch = m_touches[t];
-        for (uint32_t r = 0; r < touch.RecordCount && pair.ContactCount < KeptContacts; ++r) {
-            pair.Contacts[pair.ContactCount++] = m_touchRecords[touch.FirstRecord + r];
+        for (uint32_t r = 0; r < touch.RecordCount && kept.Count < KeptContacts::Capacity; ++r) {
+            kept.Points[kept.Count++] = m_touchRecords[touch.FirstRecord + r];
         }
     }
 }
@@ -193,17 +211,21 @@ const std::vector<PendingEvent>& ContactTracker::Compare() {
         const uint64_t prevKey = previous < m_pairs.size() ? m_pairs[previous].Key : UINT64_MAX;
         const uint64_t touchKey = touch < m_touches.size() ? m_touches[touch].Key : UINT64_MAX;
         if (prevKey < touchKey) {
-            const PairState& p = m_pairs[previous++];
+            PairState& p = m_pairs[previous++];
             if (!PairStill(p)) {
                 exits.push_back(MakeEvent(EventKind::Exit, *p.A, *p.B, p.Trigger));
+                ReleaseKept(p);
                 continue;
             }
             // Asleep: it lasts, with the points it had.
             m_next.push_back(p);
-            if (SideOverrides(*p.A, p.Trigger ? Hook::TriggerStay : Hook::CollisionStay) ||
-                SideOverrides(*p.B, p.Trigger ? Hook::TriggerStay : Hook::CollisionStay)) {
-                Add(m_stays, MakeEvent(EventKind::Stay, *p.A, *p.B, p.Trigger),
-                    std::span<const ContactRecord>(p.Contacts.data(), p.ContactCount));
+            const Hook hook = p.Trigger ? Hook::TriggerStay : Hook::CollisionStay;
+            if (SideOverrides(*p.A, hook) || SideOverrides(*p.B, hook)) {
+                std::span<const ContactRecord> points;
+                if (p.Kept != PairState::NoContacts) {
+                    points = {m_kept[p.Kept].Points.data(), m_kept[p.Kept].Count};
+                }
+                Add(m_stays, MakeEvent(EventKind::Stay, *p.A, *p.B, p.Trigger), points);
             }
             continue;
         }
@@ -215,15 +237,15 @@ const std::vector<PendingEvent>& ContactTracker::Compare() {
         }
         ColliderSlot& a = *m_touches[touch].A;
         ColliderSlot& b = *m_touches[touch].B;
-        PairState& next = m_next.emplace_back();
+        PairState next;
         next.Key = touchKey;
         next.A = &a;
         next.B = &b;
         next.Trigger = trigger;
-        KeepContacts(next, touch, end);
         if (prevKey == touchKey) {
-            const PairState& p = m_pairs[previous++];
+            PairState& p = m_pairs[previous++];
             if (p.Trigger == trigger) {
+                next.Kept = p.Kept;
                 const Hook hook = trigger ? Hook::TriggerStay : Hook::CollisionStay;
                 if (SideOverrides(a, hook) || SideOverrides(b, hook)) {
                     AddTouches(m_stays, MakeEvent(EventKind::Stay, a, b, trigger), touch, end);
@@ -231,11 +253,17 @@ const std::vector<PendingEvent>& ContactTracker::Compare() {
             } else {
                 // Turned from trigger to solid or back: the old kind of contact ends.
                 exits.push_back(MakeEvent(EventKind::Exit, *p.A, *p.B, p.Trigger));
+                ReleaseKept(p);
                 AddTouches(m_enters, MakeEvent(EventKind::Enter, a, b, trigger), touch, end);
             }
         } else {
             AddTouches(m_enters, MakeEvent(EventKind::Enter, a, b, trigger), touch, end);
         }
+        if (!trigger && next.Kept == PairState::NoContacts) {
+            next.Kept = TakeKept();
+        }
+        KeepContacts(next, touch, end);
+        m_next.push_back(next);
         touch = end;
     }
     std::swap(m_pairs, m_next);
@@ -252,7 +280,13 @@ std::vector<PendingEvent> ContactTracker::EndContactsOf(const ColliderSlot& slot
         }
     }
     if (!exits.empty()) {
-        std::erase_if(m_pairs, [&slot](const PairState& p) { return p.A == &slot || p.B == &slot; });
+        std::erase_if(m_pairs, [this, &slot](PairState& p) {
+            const bool ends = p.A == &slot || p.B == &slot;
+            if (ends) {
+                ReleaseKept(p);
+            }
+            return ends;
+        });
     }
     return exits;
 }

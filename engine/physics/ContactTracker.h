@@ -26,18 +26,23 @@ struct ContactRecord {
     float Impulse = 0.0f;
 };
 
-/// Contact points a pair keeps for the steps it sleeps through (Bullet keeps four per manifold).
-inline constexpr size_t KeptContacts = 4;
+/// A solid pair's contact points as last read from Bullet, kept for the steps it sleeps through (Bullet
+/// keeps four per manifold).
+struct KeptContacts {
+    static constexpr size_t Capacity = 4;
+    std::array<ContactRecord, Capacity> Points{};
+    uint8_t Count = 0;
+};
 
 /// A contact that lasted into the last step, keyed by its two collider ids.
 struct PairState {
+    static constexpr uint32_t NoContacts = UINT32_MAX;
     uint64_t Key = 0;
     ColliderSlot* A = nullptr;  // lower id
     ColliderSlot* B = nullptr;
     bool Trigger = false;
-    /// A solid pair's points as last read from Bullet.
-    uint8_t ContactCount = 0;
-    std::array<ContactRecord, KeptContacts> Contacts{};
+    /// Its place in the tracker's kept points (solid pairs only).
+    uint32_t Kept = NoContacts;
 };
 
 /// A pair touching in one of this step's manifolds; its points are in the tracker's list of records.
@@ -100,7 +105,9 @@ private:
     void Add(std::vector<PendingEvent>& list, PendingEvent e, std::span<const ContactRecord> contacts);
     void AddTouches(std::vector<PendingEvent>& list, PendingEvent e, size_t from, size_t to);
     /// Keeps this step's points of the touches [from, to) in the pair.
-    void KeepContacts(PairState& pair, size_t from, size_t to) const;
+    void KeepContacts(const PairState& pair, size_t from, size_t to);
+    uint32_t TakeKept();
+    void ReleaseKept(PairState& pair);
 
     BulletWorld& m_bullet;
     const PhysicsRegistry& m_registry;
@@ -113,6 +120,9 @@ private:
     std::vector<PendingEvent> m_enters;
     std::vector<PendingEvent> m_stays;
     std::vector<ContactRecord> m_eventRecords;
+    /// Kept points of the solid pairs, with the places free for reuse.
+    std::vector<KeptContacts> m_kept;
+    std::vector<uint32_t> m_freeKept;
 };
 
 /// True when a component on the collider's side of a contact (its object, or its body's) overrides `hook`.

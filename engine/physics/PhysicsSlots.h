@@ -21,6 +21,24 @@ enum SlotTag : int { NoTag = -1, ColliderTag = 1, BodyTag = 2 };
 
 struct BodySlot;
 
+/// A root object's local pose as last read: while it is unchanged, its world matrix is too.
+struct RootPose {
+    glm::vec3 Position{0.0f};
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 Scale{0.0f};
+    bool Valid = false;
+
+    bool Matches(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) const {
+        return Valid && position == Position && rotation == Rotation && scale == Scale;
+    }
+    void Set(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+        Position = position;
+        Rotation = rotation;
+        Scale = scale;
+        Valid = true;
+    }
+};
+
 /// One collider known to a world.
 struct ColliderSlot {
     Collider* Owner = nullptr;
@@ -35,6 +53,8 @@ struct ColliderSlot {
     uint64_t Chain = 0;
     glm::mat4 Matrix{0.0f};
     bool HasMatrix = false;
+    /// Its object's pose when it was a root at the last read.
+    RootPose Root;
     int Layer = 0;
     /// The trigger flag the built object has.
     bool Trigger = false;
@@ -71,6 +91,7 @@ struct BodySlot {
     std::vector<ColliderSlot*> Triggers;
     /// The body object's world matrix when last read or written.
     glm::mat4 Matrix{0.0f};
+    RootPose Root;
     bool InWorld = false;
     bool CompoundDirty = true;
     bool PropsDirty = true;

@@ -99,9 +99,21 @@ void PhysicsStepper::ReadAll() {
         const SceneObject& object = slot->Owner->GetObject();
         const SceneObject* parent = object.Parent();
         if (!parent) {
-            ReadCollider(*slot, object.GetTransform().LocalMatrix(), ChainSignature(0, object));
+            const Transform& t = object.GetTransform();
+            const uint64_t chain = ChainSignature(0, object);
+            if (slot->HasMatrix && chain == slot->Chain &&
+                slot->Root.Matches(t.LocalPosition(), t.LocalRotation(), t.LocalScale())) {
+                if (object.Layer() != slot->Layer) {
+                    slot->Layer = object.Layer();
+                    m_registry.MarkRefilter(*slot);
+                }
+                continue;  // not moved since the last read
+            }
+            ReadCollider(*slot, t.LocalMatrix(), chain);
+            slot->Root.Set(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
             continue;
         }
+        slot->Root.Valid = false;
         if (parent != lastParent) {
             parentMatrix = WorldMatrixWithChain(*parent, parentChain);
             lastParent = parent;
@@ -113,11 +125,22 @@ void PhysicsStepper::ReadAll() {
         if (!slot || !slot->Body) {
             continue;
         }
+        const SceneObject& object = slot->Owner->GetObject();
+        const Transform& t = object.GetTransform();
+        const bool root = object.Parent() == nullptr;
+        if (root && slot->Root.Matches(t.LocalPosition(), t.LocalRotation(), t.LocalScale())) {
+            continue;
+        }
         uint64_t chain = 0;
-        const glm::mat4 matrix = WorldMatrixWithChain(slot->Owner->GetObject(), chain);
+        const glm::mat4 matrix = WorldMatrixWithChain(object, chain);
         if (matrix != slot->Matrix) {
             slot->Matrix = matrix;
             slot->PoseDirty = true;
+        }
+        if (root) {
+            slot->Root.Set(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+        } else {
+            slot->Root.Valid = false;
         }
     }
 }
@@ -230,12 +253,16 @@ void PhysicsStepper::WriteBack() {
     }
     uint64_t chain = 0;
     for (auto& [depth, slot] : m_dynamic) {
+        // The poses just written are read afresh at the next step (a later teleport back is then seen).
         slot->Matrix = WorldMatrixWithChain(slot->Owner->GetObject(), chain);
+        slot->Root.Valid = false;
         for (ColliderSlot* solid : slot->Solids) {
             solid->Matrix = WorldMatrixWithChain(solid->Owner->GetObject(), chain);
+            solid->Root.Valid = false;
         }
         for (ColliderSlot* trigger : slot->Triggers) {
             trigger->Matrix = WorldMatrixWithChain(trigger->Owner->GetObject(), chain);
+            trigger->Root.Valid = false;
             if (trigger->Object) {
                 trigger->Object->setWorldTransform(ShapeWorldTransform(*trigger));
             }
