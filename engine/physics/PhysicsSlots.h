@@ -21,8 +21,9 @@ enum SlotTag : int { NoTag = -1, ColliderTag = 1, BodyTag = 2 };
 
 struct BodySlot;
 
-/// A root object's local pose as last read: while it is unchanged, its world matrix is too.
-struct RootPose {
+/// An object's local pose as last read: while it and the matrix above it are unchanged, so is its world
+/// matrix.
+struct LocalPose {
     glm::vec3 Position{0.0f};
     glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 Scale{0.0f};
@@ -53,8 +54,8 @@ struct ColliderSlot {
     uint64_t Chain = 0;
     glm::mat4 Matrix{0.0f};
     bool HasMatrix = false;
-    /// Its object's pose when it was a root at the last read.
-    RootPose Root;
+    /// Its object's local pose at the last read.
+    LocalPose Local;
     int Layer = 0;
     /// The trigger flag the built object has.
     bool Trigger = false;
@@ -91,7 +92,8 @@ struct BodySlot {
     std::vector<ColliderSlot*> Triggers;
     /// The body object's world matrix when last read or written.
     glm::mat4 Matrix{0.0f};
-    RootPose Root;
+    /// Its object's local pose at the last read, when it is a root.
+    LocalPose Local;
     bool InWorld = false;
     bool CompoundDirty = true;
     bool PropsDirty = true;

@@ -87,40 +87,53 @@ void PhysicsStepper::ReadNew() {
     }
 }
 
+bool PhysicsStepper::ParentWasAt(const SceneObject* parent, const glm::mat4& matrix) const {
+    auto it = std::lower_bound(m_parents.begin(), m_parents.end(), parent,
+                               [](const auto& entry, const SceneObject* key) { return entry.first < key; });
+    return it != m_parents.end() && it->first == parent && it->second == matrix;
+}
+
 void PhysicsStepper::ReadAll() {
-    // Siblings come in runs (a field of crops under one object): their parent's matrix is made once.
+    // Siblings come in runs (a field of crops under one object): their parent's matrix is made once, and
+    // while it is the one of the last read, a sibling whose local pose is unchanged has not moved.
+    m_parentsNow.clear();
     const SceneObject* lastParent = nullptr;
     glm::mat4 parentMatrix(1.0f);
     uint64_t parentChain = 0;
+    bool parentStill = true;
     for (auto& slot : m_registry.Colliders) {
         if (!slot) {
             continue;
         }
         const SceneObject& object = slot->Owner->GetObject();
         const SceneObject* parent = object.Parent();
-        if (!parent) {
-            const Transform& t = object.GetTransform();
-            const uint64_t chain = ChainSignature(0, object);
-            if (slot->HasMatrix && chain == slot->Chain &&
-                slot->Root.Matches(t.LocalPosition(), t.LocalRotation(), t.LocalScale())) {
-                if (object.Layer() != slot->Layer) {
-                    slot->Layer = object.Layer();
-                    m_registry.MarkRefilter(*slot);
-                }
-                continue;  // not moved since the last read
-            }
-            ReadCollider(*slot, t.LocalMatrix(), chain);
-            slot->Root.Set(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-            continue;
-        }
-        slot->Root.Valid = false;
         if (parent != lastParent) {
-            parentMatrix = WorldMatrixWithChain(*parent, parentChain);
             lastParent = parent;
+            if (parent) {
+                parentMatrix = WorldMatrixWithChain(*parent, parentChain);
+                parentStill = ParentWasAt(parent, parentMatrix);
+                m_parentsNow.emplace_back(parent, parentMatrix);
+            } else {
+                parentChain = 0;
+                parentStill = true;
+            }
         }
-        ReadCollider(*slot, parentMatrix * object.GetTransform().LocalMatrix(),
-                     ChainSignature(parentChain, object));
+        const Transform& t = object.GetTransform();
+        const uint64_t chain = ChainSignature(parentChain, object);
+        if (parentStill && slot->HasMatrix && chain == slot->Chain &&
+            slot->Local.Matches(t.LocalPosition(), t.LocalRotation(), t.LocalScale())) {
+            if (object.Layer() != slot->Layer) {
+                slot->Layer = object.Layer();
+                m_registry.MarkRefilter(*slot);
+            }
+            continue;  // not moved since the last read
+        }
+        ReadCollider(*slot, parent ? parentMatrix * t.LocalMatrix() : t.LocalMatrix(), chain);
+        slot->Local.Set(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     }
+    std::sort(m_parentsNow.begin(), m_parentsNow.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::swap(m_parents, m_parentsNow);
     for (auto& slot : m_registry.Bodies) {
         if (!slot || !slot->Body) {
             continue;
@@ -128,7 +141,7 @@ void PhysicsStepper::ReadAll() {
         const SceneObject& object = slot->Owner->GetObject();
         const Transform& t = object.GetTransform();
         const bool root = object.Parent() == nullptr;
-        if (root && slot->Root.Matches(t.LocalPosition(), t.LocalRotation(), t.LocalScale())) {
+        if (root && slot->Local.Matches(t.LocalPosition(), t.LocalRotation(), t.LocalScale())) {
             continue;
         }
         uint64_t chain = 0;
@@ -138,9 +151,9 @@ void PhysicsStepper::ReadAll() {
             slot->PoseDirty = true;
         }
         if (root) {
-            slot->Root.Set(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+            slot->Local.Set(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
         } else {
-            slot->Root.Valid = false;
+            slot->Local.Valid = false;
         }
     }
 }
@@ -255,14 +268,14 @@ void PhysicsStepper::WriteBack() {
     for (auto& [depth, slot] : m_dynamic) {
         // The poses just written are read afresh at the next step (a later teleport back is then seen).
         slot->Matrix = WorldMatrixWithChain(slot->Owner->GetObject(), chain);
-        slot->Root.Valid = false;
+        slot->Local.Valid = false;
         for (ColliderSlot* solid : slot->Solids) {
             solid->Matrix = WorldMatrixWithChain(solid->Owner->GetObject(), chain);
-            solid->Root.Valid = false;
+            solid->Local.Valid = false;
         }
         for (ColliderSlot* trigger : slot->Triggers) {
             trigger->Matrix = WorldMatrixWithChain(trigger->Owner->GetObject(), chain);
-            trigger->Root.Valid = false;
+            trigger->Local.Valid = false;
             if (trigger->Object) {
                 trigger->Object->setWorldTransform(ShapeWorldTransform(*trigger));
             }

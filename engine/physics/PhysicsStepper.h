@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace engine::detail {
 
 /// Carries poses and forces between the scene and Bullet around each step.
@@ -34,12 +38,18 @@ public:
 private:
     void ReadCollider(ColliderSlot& slot);
     void ReadCollider(ColliderSlot& slot, const glm::mat4& matrix, uint64_t chain);
+    /// True when `parent` had `matrix` at the last read.
+    bool ParentWasAt(const SceneObject* parent, const glm::mat4& matrix) const;
 
     BulletWorld& m_bullet;
     PhysicsRegistry& m_registry;
     ShapeBuilder& m_shapes;
     /// Colliders whose pose changed at the last read, until the poses are applied.
     std::vector<ColliderSlot*> m_moved;
+    /// The parents of colliders and their world matrices at the last read, ordered by address (and the
+    /// list being made during a read).
+    std::vector<std::pair<const SceneObject*, glm::mat4>> m_parents;
+    std::vector<std::pair<const SceneObject*, glm::mat4>> m_parentsNow;
     /// Dynamic bodies by depth, for the write-back (kept to reuse its memory).
     std::vector<std::pair<int, BodySlot*>> m_dynamic;
 };
