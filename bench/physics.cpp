@@ -1,5 +1,6 @@
 // Cost of the physics step and queries: one fixed step over a field of static sinkable colliders with
-// the saucer's beam trigger moving across it, and fans of ray casts into 32-hit buffers for many agents.
+// the saucer's beam trigger moving across it, one fixed step of resting and of moving dynamic bodies,
+// and fans of ray casts into 32-hit buffers for many agents.
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -73,6 +74,67 @@ BENCHMARK(BM_FixedStepWithSaucerOverStaticField)
     ->Arg(10000)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond);
+
+/// A square grid of `count` unit crates on a wide static ground, 1.5 units apart; returns their bodies.
+std::vector<engine::Rigidbody*> BuildCrates(engine::Scene& scene, int count, float height) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    const float extent = 1.5f * static_cast<float>(side) + 10.0f;
+    engine::SceneObject& ground = scene.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<engine::BoxCollider>(glm::vec3(extent, 1.0f, extent));
+    std::vector<engine::Rigidbody*> bodies;
+    for (int i = 0; i < count; ++i) {
+        engine::SceneObject& crate = scene.CreateObject("Crate");
+        const float x = 1.5f * static_cast<float>(i % side - side / 2);
+        const float z = 1.5f * static_cast<float>(i / side - side / 2);
+        crate.GetTransform().SetPosition({x, height, z});
+        crate.AddComponent<engine::BoxCollider>(glm::vec3(1.0f));
+        bodies.push_back(&crate.AddComponent<engine::Rigidbody>());
+    }
+    return bodies;
+}
+
+int64_t CountSleeping(const std::vector<engine::Rigidbody*>& bodies) {
+    return std::count_if(bodies.begin(), bodies.end(),
+                         [](const engine::Rigidbody* b) { return b->IsSleeping(); });
+}
+
+void BM_FixedStepRestingBodies(benchmark::State& state) {
+    engine::Scene scene;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+    const std::vector<engine::Rigidbody*> bodies = BuildCrates(scene, static_cast<int>(state.range(0)), 0.5f);
+    // Settle: resting bodies fall asleep after two seconds of stillness.
+    scene.Run(150, 0.02);
+    for (auto _ : state) {
+        scene.Step(0.02);
+    }
+    benchmark::DoNotOptimize(world.StepCount());
+    state.counters["sleeping"] = static_cast<double>(CountSleeping(bodies));
+}
+BENCHMARK(BM_FixedStepRestingBodies)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_FixedStepMovingBodies(benchmark::State& state) {
+    engine::Scene scene;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+    // Floating crates, each circling on its own with a velocity set every step (so none sleeps).
+    const std::vector<engine::Rigidbody*> bodies = BuildCrates(scene, static_cast<int>(state.range(0)), 2.0f);
+    for (engine::Rigidbody* body : bodies) {
+        body->SetUseGravity(false);
+    }
+    scene.Run(3, 0.02);
+    int64_t step = 0;
+    for (auto _ : state) {
+        const float angle = 0.05f * static_cast<float>(step++);
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const float a = angle + 0.7f * static_cast<float>(i);
+            bodies[i]->SetVelocity({0.5f * std::sin(a), 0, 0.5f * std::cos(a)});
+        }
+        scene.Step(0.02);
+    }
+    benchmark::DoNotOptimize(world.StepCount());
+    state.counters["sleeping"] = static_cast<double>(CountSleeping(bodies));
+}
+BENCHMARK(BM_FixedStepMovingBodies)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RayFansForAgents(benchmark::State& state) {
     engine::Scene scene;

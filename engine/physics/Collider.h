@@ -16,7 +16,10 @@ class PhysicsWorld;
 
 namespace detail {
 struct ColliderSlot;
-}
+struct PhysicsRegistry;
+class ShapeBuilder;
+class PhysicsStepper;
+}  // namespace detail
 
 /// The kind of shape a collider has.
 enum class ColliderShape { Box, Sphere, Capsule };
@@ -98,6 +101,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend struct detail::PhysicsRegistry;
+    friend class detail::ShapeBuilder;
+    friend class detail::PhysicsStepper;
 
     // Set while the collider is in a world; owned by that world and cleared by it on removal.
     detail::ColliderSlot* m_slot = nullptr;

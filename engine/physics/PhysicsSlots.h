@@ -21,6 +21,25 @@ enum SlotTag : int { NoTag = -1, ColliderTag = 1, BodyTag = 2 };
 
 struct BodySlot;
 
+/// An object's local pose as last read: while it and the matrix above it are unchanged, so is its world
+/// matrix.
+struct LocalPose {
+    glm::vec3 Position{0.0f};
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 Scale{0.0f};
+    bool Valid = false;
+
+    bool Matches(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) const {
+        return Valid && position == Position && rotation == Rotation && scale == Scale;
+    }
+    void Set(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+        Position = position;
+        Rotation = rotation;
+        Scale = scale;
+        Valid = true;
+    }
+};
+
 /// One collider known to a world.
 struct ColliderSlot {
     Collider* Owner = nullptr;
@@ -35,6 +54,8 @@ struct ColliderSlot {
     uint64_t Chain = 0;
     glm::mat4 Matrix{0.0f};
     bool HasMatrix = false;
+    /// Its object's local pose at the last read.
+    LocalPose Local;
     int Layer = 0;
     /// The trigger flag the built object has.
     bool Trigger = false;
@@ -62,14 +83,17 @@ struct BodySlot {
     PhysicsWorld::Impl* World = nullptr;
     uint32_t Id = 0;
     size_t Index = 0;
+    /// The compound of its solids; null when the body uses its one solid's shape itself.
     std::unique_ptr<btCompoundShape> Compound;
     std::unique_ptr<btRigidBody> Body;
-    /// Solid colliders in the compound, in collider id order once rebuilt (child index = position).
+    /// Solid colliders of its shape, in collider id order once rebuilt (child index = position).
     std::vector<ColliderSlot*> Solids;
     /// Trigger colliders that move with it, in collider id order.
     std::vector<ColliderSlot*> Triggers;
     /// The body object's world matrix when last read or written.
     glm::mat4 Matrix{0.0f};
+    /// Its object's local pose at the last read, when it is a root.
+    LocalPose Local;
     bool InWorld = false;
     bool CompoundDirty = true;
     bool PropsDirty = true;
@@ -79,6 +103,10 @@ struct BodySlot {
     /// Layers of its solids, and the layers those touch.
     LayerMask Layers = 0;
     LayerMask Touches = 0;
+    /// Whether Bullet saw it awake as the last step began, and whether it slept through that whole step
+    /// (so neither it nor its contacts changed).
+    bool ActiveAtStart = false;
+    bool SleptThroughStep = false;
     /// Linear velocity during the last step (dynamic: at its start; kinematic: of its move).
     glm::vec3 StepVelocity{0.0f};
 };
@@ -90,6 +118,10 @@ PhysicsWorld& WorldOf(const BodySlot& slot);
 void MarkShapeDirty(ColliderSlot& slot);
 /// Asks the world to apply the body's kind, mass, gravity and constraints before the next step or query.
 void MarkPropsDirty(BodySlot& slot);
+/// The collider a shape was built for, or null for a body's compound.
+ColliderSlot* ColliderOfShape(const btCollisionShape* shape);
+/// The collider behind a Bullet object; `childIndex` picks a part of a body's compound.
+ColliderSlot* ColliderOf(const btCollisionObject* object, int childIndex);
 
 inline btVector3 ToBullet(const glm::vec3& v) {
     return {v.x, v.y, v.z};

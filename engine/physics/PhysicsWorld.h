@@ -38,9 +38,10 @@ class Scene;
 /// enters, then all stays; within each, pairs in the order their colliders were first enabled (lower
 /// first, then by the other). For each pair, the first collider's side, then the other's. A side is
 /// the components of the collider's object in order, then, when the collider belongs to a body on
-/// another object, the components of the body's object. A component receives events while it is enabled,
-/// its object is active, and neither it nor its object (or an ancestor) has been asked to be destroyed. An
-/// exception escaping a hook is logged with the component's type and dispatch goes on.
+/// another object, the components of the body's object. A stay reaches only the components whose type
+/// overrides that stay hook, and a pair with none on either side makes no stay. A component receives events
+/// while it is enabled, its object is active, and neither it nor its object (or an ancestor) has been asked
+/// to be destroyed. An exception escaping a hook is logged with the component's type and dispatch goes on.
 ///
 /// Removal: a collider that is disabled, deactivated or destroyed ends its contacts at once, with exit
 /// events to every receiving component (so its own deactivated or destroyed side receives nothing, while
@@ -48,7 +49,18 @@ class Scene;
 /// event hook, right after the event being delivered (which still reaches both sides). A contact ended
 /// so is not reported again in that dispatch. A destroyed collider takes part until the end of the frame,
 /// when it is removed. Turning a collider from trigger to solid (or back) ends the old kind of contact
-/// with an exit and starts the new one with an enter, in the same step. Bodies never sleep.
+/// with an exit and starts the new one with an enter, in the same step.
+///
+/// Sleeping: a body (dynamic or kinematic) that has moved slower than 0.1 units and 0.1 radians per
+/// second for two seconds falls asleep together with everything it rests on or against; a sleeping body
+/// is not simulated, and its object is no longer written. It wakes when a moving body touches it, when a
+/// force, torque, impulse or velocity is given to it, when its pose is set (through its transform,
+/// `MovePosition` or `MoveRotation`), when a kinematic body it touches moves, when its settings or any
+/// of its colliders change, when gravity changes, and when a static collider near it is added, removed,
+/// moved, resized or re-layered. Sleeping changes no event: a contact of sleeping bodies lasts (no exit,
+/// no enter) and its stays go on every step, with the contact points it had when the bodies fell asleep.
+/// Such a pair is not read from Bullet again until a side wakes, and it costs a step nothing more unless a
+/// stay hook listens on one of its sides (then it is one stay, as for an awake pair).
 class PhysicsWorld final : public SceneSystem {
 public:
     /// Solid colliders closer than this (world units) count as touching.

@@ -83,6 +83,10 @@ Rigidbody& Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     return *this;
 }
 
+bool Rigidbody::IsSleeping() const {
+    return m_slot && m_slot->InWorld && m_slot->Body->getActivationState() == ISLAND_SLEEPING;
+}
+
 glm::vec3 Rigidbody::Velocity() const {
     if (m_slot && m_slot->Body) {
         return detail::FromBullet(m_slot->Body->getLinearVelocity());
@@ -98,6 +102,7 @@ Rigidbody& Rigidbody::SetVelocity(const glm::vec3& velocity) {
     m_velocity = velocity;
     if (m_slot && m_slot->Body && !m_slot->Kinematic) {
         m_slot->Body->setLinearVelocity(detail::ToBullet(velocity));
+        m_slot->Body->activate();
     }
     return *this;
 }
@@ -117,6 +122,7 @@ Rigidbody& Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
     m_angularVelocity = velocity;
     if (m_slot && m_slot->Body && !m_slot->Kinematic) {
         m_slot->Body->setAngularVelocity(detail::ToBullet(velocity));
+        m_slot->Body->activate();
     }
     return *this;
 }

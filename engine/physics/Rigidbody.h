@@ -18,7 +18,10 @@ class PhysicsWorld;
 
 namespace detail {
 struct BodySlot;
-}
+struct PhysicsRegistry;
+class ShapeBuilder;
+class PhysicsStepper;
+}  // namespace detail
 
 /// How `AddForce` and `AddTorque` apply their argument.
 enum class ForceMode {
@@ -75,6 +78,10 @@ public:
     Rigidbody& SetAngularDrag(float drag);
     RigidbodyConstraints Constraints() const { return m_constraints; }
     Rigidbody& SetConstraints(RigidbodyConstraints constraints);
+
+    /// True while the world has put the body to sleep: it has rested for a while and is not simulated
+    /// until something wakes it (see `PhysicsWorld`).
+    bool IsSleeping() const;
 
     /// World linear velocity, units per second. A kinematic body reports the velocity of its last move.
     glm::vec3 Velocity() const;
@@ -135,6 +142,9 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct detail::PhysicsRegistry;
+    friend class detail::ShapeBuilder;
+    friend class detail::PhysicsStepper;
 
     void MarkPropsChanged();
 

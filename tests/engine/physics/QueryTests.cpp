@@ -135,6 +135,33 @@ TEST_F(PhysicsQuery, QueriesSeeMovesAfterAStepOrASync) {
     EXPECT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit));
 }
 
+TEST_F(PhysicsQuery, StaticCollidersUnderAParentFollowTheParentAndTheirOwnMoves) {
+    SceneObject& field = Object("Field", {0, 0, 0});
+    std::vector<BoxCollider*> crops;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& crop =
+            Object("Crop" + std::to_string(i), {3.0f * static_cast<float>(i + 1), 0, 0}, &field);
+        crops.push_back(&Box(crop));
+    }
+    Step(3);
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.Distance, 2.5f, 1e-4f);
+    field.GetTransform().SetPosition({1, 0, 0});  // the whole field
+    Step();
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.Distance, 3.5f, 1e-4f);
+    crops[0]->GetTransform().SetLocalPosition({0, 0, 5});  // one crop, its parent still
+    Step();
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.HitCollider, crops[1]);
+    EXPECT_NEAR(hit.Distance, 6.5f, 1e-4f);
+    field.GetTransform().SetPosition({0, 0, 0});  // and the field back where it was at the first read
+    Step();
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_NEAR(hit.Distance, 5.5f, 1e-4f);
+}
+
 TEST_F(PhysicsQuery, RayHitsAPartOfABodyAndNamesBoth) {
     SceneObject& car = Object("Car", {5, 0, 0});
     auto& body = Kinematic(car);

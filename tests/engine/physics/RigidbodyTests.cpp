@@ -160,6 +160,17 @@ TEST_F(PhysicsRigidbody, SettingTheTransformTeleportsADynamicBodyAndKeepsItsVelo
     EXPECT_NEAR(body.Velocity().x, 1.0f, 1e-5f);
 }
 
+TEST_F(PhysicsRigidbody, SettingTheTransformBackToThePoseBeforeAStepIsATeleportToo) {
+    Rigidbody& body = FreeBall();
+    body.SetUseGravity(false).SetVelocity({1, 0, 0});
+    Step();
+    const glm::vec3 before = body.GetTransform().Position();
+    Step();  // the world writes the pose it moved the ball to
+    body.GetTransform().SetPosition(before);
+    Step();
+    EXPECT_NEAR(body.GetTransform().Position().x, before.x + 0.02f, 1e-5f);
+}
+
 TEST_F(PhysicsRigidbody, DisablingTheBodyLeavesItsCollidersStatic) {
     Rigidbody& body = FreeBall({0, 10, 0});
     Step(5);

@@ -101,6 +101,40 @@ TEST_F(PhysicsTrigger, BodyObjectHearsItsChildCollidersEvents) {
     EXPECT_EQ(log, (Log{"Crate:TriggerEnter:Beam", "Beam:TriggerEnter:Crate", "Saucer:TriggerEnter:Crate"}));
 }
 
+/// Hears enters and exits only (no stay hook of its own).
+class EnterExitOnly final : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { ++Enters; }
+    void OnTriggerExit(Collider&) override { ++Exits; }
+    int Enters = 0;
+    int Exits = 0;
+};
+
+TEST_F(PhysicsTrigger, StaysGoOnlyWhereAStayHookIsAndStartWhenOneIsAdded) {
+    SceneObject& crate = Object("Crate", {0, 0, 0});
+    Box(crate);
+    auto& crateSide = crate.AddComponent<EnterExitOnly>();
+    SceneObject& zone = Object("Zone", {0.2f, 0, 0});
+    Sphere(zone, 0.5f, true);
+    Kinematic(zone);
+    auto& zoneSide = zone.AddComponent<EnterExitOnly>();
+    Step(5);
+    EXPECT_EQ(crateSide.Enters, 1);
+    EXPECT_EQ(zoneSide.Enters, 1);
+    // A listener added while the contact lasts hears its stays from the next step on, on that side only.
+    auto& late = Recorder(zone, "Late");
+    Step(3);
+    EXPECT_EQ(log, (Log{"Late:TriggerStay:Crate", "Late:TriggerStay:Crate", "Late:TriggerStay:Crate"}));
+    log.clear();
+    late.SetEnabled(false);
+    Step(2);
+    EXPECT_TRUE(log.empty());
+    zone.GetTransform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(crateSide.Exits, 1);
+    EXPECT_EQ(zoneSide.Exits, 1);
+}
+
 TEST_F(PhysicsTrigger, ChildTriggerFollowsItsMovingBody) {
     SceneObject& crate = Object("Crate", {5, 0, 0});
     Box(crate);
