@@ -58,9 +58,9 @@ engine::AudioMixerGroup* AudioController::GetMixerByType(SoundType type) const {
 
 engine::AudioClip* AudioController::ClipOrWarn(const ClipInfo& info, std::string_view name,
                                                std::string_view databaseField) const {
-    if (!info.first && LogController) {
-        LogController->Log("No clip '" + std::string(name) + "' in " + std::string(databaseField), m_logColor,
-                           *this, LogLevel::Warning);
+    if (!info.first) {
+        Log("No clip '" + std::string(name) + "' in " + std::string(databaseField), m_logColor,
+            LogLevel::Warning);
     }
     return info.first;
 }
@@ -144,10 +144,7 @@ void AudioController::PlayFade(std::string_view clipName, SoundType type, float 
 void AudioController::EnableSound(bool value) {
     engine::AudioMixerGroup* group = m_musicMixerGroup.Get();
     if (!group) {
-        if (LogController) {
-            LogController->Log("No music mixer group to mute or unmute", m_logColor, *this,
-                               LogLevel::Warning);
-        }
+        Log("No music mixer group to mute or unmute", m_logColor, LogLevel::Warning);
         return;
     }
     group->Mixer().TransitionToSnapshot(value ? "Unmuted" : "Muted", 0.0f);
