@@ -10,6 +10,7 @@
 #include "framework/Controllers/StateController.h"
 #include "framework/Haptic/HapticsController.h"
 #include "framework/Installers/GameInstaller.h"
+#include "framework/Leaderboard/LeaderboardController.h"
 #include "framework/Particles/ParticlesController.h"
 #include "framework/Saves/SaveController.h"
 #include "framework/States/PostEntryState.h"
@@ -34,6 +35,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAssetLoadingTypes(types);
     RegisterAudioServiceTypes(types);
     RegisterParticlesTypes(types);
+    RegisterLeaderboardTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
 
