@@ -13,6 +13,7 @@
 #include "framework/Leaderboard/LeaderboardController.h"
 #include "framework/Particles/ParticlesController.h"
 #include "framework/Saves/SaveController.h"
+#include "framework/SmoothLayout/SmoothLayoutRegistration.h"
 #include "framework/States/PostEntryState.h"
 #include "framework/Timers/TimersController.h"
 #include "framework/Utils/AnimatorWrapper.h"
@@ -36,6 +37,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAudioServiceTypes(types);
     RegisterParticlesTypes(types);
     RegisterLeaderboardTypes(types);
+    RegisterSmoothLayoutTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
 
