@@ -15,17 +15,13 @@
 #include "engine/data/TypeRegistry.h"
 #include "framework/Controllers/LogController.h"
 #include "framework/Saves/GameSave.h"
+#include "framework/Utils/MathUtils.h"
 
 namespace Corvane {
 namespace {
 
 const engine::Color kWarningColor{1.0f, 0.8f, 0.2f, 1.0f};
 const engine::Color kErrorColor{1.0f, 0.0f, 0.0f, 1.0f};
-
-/// True with `percent` percent chance: a draw from [0, 100) below `percent`.
-bool PercentTest(engine::Random& random, int percent) {
-    return random.Range(0, 100) < percent;
-}
 
 /// A draw from [min, max); `min` (and no draw) when the range is empty.
 int RangeOrMin(engine::Random& random, int minInclusive, int maxExclusive) {
@@ -92,7 +88,7 @@ void LeaderboardController::ResetLeaderboardData(std::string_view dataKey) {
     for (std::string& name : names) {
         UserData rival;
         rival.UserName = std::move(name);
-        if (PercentTest(random, settings.FirstCreateProbability)) {
+        if (MathUtils::GetProbabilityBool(settings.FirstCreateProbability)) {
             rival.Value =
                 RangeOrMin(random, settings.FirstCreateMinPointsValue, settings.FirstCreateMaxPointsValue);
         }
@@ -130,7 +126,7 @@ void LeaderboardController::UpdateFakeUsers() {
         const int intervals = PassedIntervals(minutes, settings->UpdateIntervalInMinutes);
         for (UserData& rival : board.FakeUsers) {
             for (int i = 0; i < intervals; ++i) {
-                if (PercentTest(random, settings->OfflineProgressProbability)) {
+                if (MathUtils::GetProbabilityBool(settings->OfflineProgressProbability)) {
                     rival.Value = SaturatingAdd(
                         rival.Value, RangeOrMin(random, settings->MinProgress, settings->MaxProgress));
                 }
