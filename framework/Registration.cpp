@@ -3,6 +3,7 @@
 
 #include "engine/anim/StateBehaviour.h"
 #include "engine/data/TypeRegistry.h"
+#include "framework/Animators/AnimatorsRegistration.h"
 #include "framework/AssetLoading/AssetDatabaseConfig.h"
 #include "framework/Audio/AudioController.h"
 #include "framework/Controllers/ConnectionController.h"
@@ -16,6 +17,7 @@
 #include "framework/SmoothLayout/SmoothLayoutRegistration.h"
 #include "framework/States/PostEntryState.h"
 #include "framework/Timers/TimersController.h"
+#include "framework/UI/UIRegistration.h"
 #include "framework/Utils/AnimatorWrapper.h"
 #include "framework/Utils/NoisePrefabPlacer.h"
 #include "framework/Utils/RenderersContainer.h"
@@ -36,6 +38,8 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAssetLoadingTypes(types);
     RegisterAudioServiceTypes(types);
     RegisterParticlesTypes(types);
+    RegisterAnimatorTypes(types);
+    RegisterUiTypes(types);
     RegisterLeaderboardTypes(types);
     RegisterSmoothLayoutTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());

@@ -47,6 +47,21 @@ bool NamedMethods::Contains(std::string_view typeName, std::string_view methodNa
     return m_methods.find(std::pair<std::string, std::string>(typeName, methodName)) != m_methods.end();
 }
 
+void NamedMethods::RegisterTargetFinder(const std::string& typeName, TargetFinder finder) {
+    if (finder == nullptr) {
+        throw std::logic_error("NamedMethods: empty target finder for " + typeName);
+    }
+    const auto [entry, inserted] = m_finders.try_emplace(typeName, finder);
+    if (!inserted && entry->second != finder) {
+        throw std::logic_error("NamedMethods: " + typeName + " has another target finder already");
+    }
+}
+
+NamedMethods::TargetFinder NamedMethods::FindTargetFinder(std::string_view typeName) const {
+    const auto found = m_finders.find(typeName);
+    return found == m_finders.end() ? nullptr : found->second;
+}
+
 void NamedMethods::Invoke(std::string_view typeName, std::string_view methodName, void* target,
                           const std::vector<std::string>& args) const {
     const std::string name = std::string(typeName) + "." + std::string(methodName);

@@ -45,7 +45,40 @@ public:
         RegisterMember<const T>(std::move(typeName), std::move(methodName), method);
     }
 
+    /// Registers a member function for the type `T`, which may be a class derived from the one that
+    /// declares it: the target handed to `Invoke` is then a `T*` (so `UIPanel.Show` can be a method
+    /// that a base class declares).
+    template <class T, class C, class R, class... A>
+    void RegisterFor(std::string typeName, std::string methodName, R (C::*method)(A...)) {
+        static_assert(std::is_base_of_v<C, T>, "the method must belong to the type or one of its bases");
+        Register(std::move(typeName), std::move(methodName),
+                 [method](void* target, const std::vector<std::string>& args) {
+                     CallWith<T, A...>(target, args, [method](T& object, auto&&... values) {
+                         (object.*method)(std::forward<decltype(values)>(values)...);
+                     });
+                 });
+    }
+    template <class T, class C, class R, class... A>
+    void RegisterFor(std::string typeName, std::string methodName, R (C::*method)(A...) const) {
+        static_assert(std::is_base_of_v<C, T>, "the method must belong to the type or one of its bases");
+        Register(std::move(typeName), std::move(methodName),
+                 [method](void* target, const std::vector<std::string>& args) {
+                     CallWith<const T, A...>(target, args, [method](const T& object, auto&&... values) {
+                         (object.*method)(std::forward<decltype(values)>(values)...);
+                     });
+                 });
+    }
+
     bool Contains(std::string_view typeName, std::string_view methodName) const;
+
+    /// Finds the object a type's methods are called on, given what holds it (for components: the
+    /// scene object). Returns null when the holder has none.
+    using TargetFinder = void* (*)(void* holder);
+    /// Registers how to find the targets of `typeName`; registering the same finder again is harmless,
+    /// another one for the same type is a programming error (`std::logic_error`).
+    void RegisterTargetFinder(const std::string& typeName, TargetFinder finder);
+    /// The finder of `typeName`, or null when none is registered.
+    TargetFinder FindTargetFinder(std::string_view typeName) const;
 
     /// Calls the method on `target` with `args`. Throws `NamedMethodError` for an unknown method, a null
     /// target, a wrong argument count or an argument that does not parse; what the method itself throws
@@ -113,6 +146,7 @@ private:
     static void CheckArgCount(const std::vector<std::string>& args, std::size_t expected);
 
     std::map<std::pair<std::string, std::string>, Method, std::less<>> m_methods;
+    std::map<std::string, TargetFinder, std::less<>> m_finders;
 };
 
 }  // namespace engine

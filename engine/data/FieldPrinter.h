@@ -51,7 +51,9 @@ std::string PrintFields(const T& record, const TypeRegistry* types = nullptr) {
 /// One value as readable text; records print their fields, leaves print as JSON.
 template <class T>
 std::string PrintValue(const T& value, const TypeRegistry* types) {
-    if constexpr (FieldRecord<T> && !detail::IsUniquePtr<T>::value) {
+    if constexpr (ListField<T>) {
+        return PrintValue(value.Items, types);
+    } else if constexpr (FieldRecord<T> && !detail::IsUniquePtr<T>::value) {
         return PrintFields(value, types);
     } else if constexpr (detail::IsVector<T>::value || SetField<T>) {
         std::string out = "[";

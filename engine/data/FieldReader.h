@@ -502,6 +502,8 @@ void ReadValue(const Json& json, T& value, ReadContext& context) {
         T* field = &value;
         context.AssetReferences->push_back({context.Pointer, value.Address(), T::TargetTypeName(),
                                             [field](Asset& target) { return field->Bind(target); }});
+    } else if constexpr (ListField<T>) {
+        ReadValue(json, value.Items, context);
     } else if constexpr (FieldRecord<T>) {
         ReadFields(json, value, context);
     } else {

@@ -94,6 +94,14 @@ concept AssetReferenceField = requires {
     typename T::AssetReferenceTag;
 };
 
+/// A type whose authored form is the array of its `Items` (a vector), such as an event list: it
+/// declares `using ListFieldTag = void;`.
+template <class T>
+concept ListField = requires(T& t) {
+    typename T::ListFieldTag;
+    t.Items;
+};
+
 /// An integer field other than bool.
 template <class T>
 concept IntegerField = std::is_integral_v<T> && !std::is_same_v<T, bool>;

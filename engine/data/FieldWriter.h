@@ -190,6 +190,8 @@ Json WriteValue(const T& value, WriteContext& context) {
         }
     } else if constexpr (AssetReferenceField<T>) {
         return value.Address().empty() ? Json(nullptr) : Json(value.Address());
+    } else if constexpr (ListField<T>) {
+        return WriteValue(value.Items, context);
     } else if constexpr (FieldRecord<T>) {
         return WriteFields(value, context);
     } else {

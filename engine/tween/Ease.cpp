@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -200,6 +203,17 @@ std::optional<Ease> ParseEase(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+const EnumNames& DescribeEnum(Ease) {
+    static const EnumNames names = [] {
+        std::vector<EnumNames::Entry> entries;
+        for (size_t i = 0; i < Names.size(); ++i) {
+            entries.push_back({std::string(Names[i]), static_cast<int64_t>(i)});
+        }
+        return EnumNames(std::move(entries));
+    }();
+    return names;
 }
 
 }  // namespace engine

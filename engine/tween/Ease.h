@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/data/EnumNames.h"
+
 namespace engine {
 
 /// Named easing functions. Numbers are stable (content may store them); `Unset` means "the default ease".
@@ -66,5 +68,8 @@ float EvaluateEase(Ease ease, float t, float overshoot = EaseDefaultParameter,
 std::string_view EaseName(Ease ease);
 /// The ease of that name (exact, case-sensitive), or none.
 std::optional<Ease> ParseEase(std::string_view name);
+
+/// The eases' names for content fields ("m_showEasing": "OutBack"), the same as `EaseName`.
+const EnumNames& DescribeEnum(Ease);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Object.h"
+#include "engine/data/EnumNames.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ enum class LoopType {
     /// From where the last loop ended, by the same change again.
     Incremental,
 };
+QUELLAR_ENUM_NAMES(LoopType, Restart, Yoyo, Incremental)
 
 /// What a tween animates. The core decides the progress; the driver turns it into values.
 class ITweenDriver {

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/data/EnumNames.h"
 #include "engine/tween/JumpDriver.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
@@ -26,6 +27,7 @@ enum class RotateMode {
     /// Takes the shortest way to the given rotation.
     Shortest,
 };
+QUELLAR_ENUM_NAMES(RotateMode, FastBeyond360, Shortest)
 
 /// How random the directions of a shake are.
 enum class ShakeRandomness {
@@ -34,6 +36,7 @@ enum class ShakeRandomness {
     /// Each swing turns away from the reverse of the last one by half the randomness about one axis.
     Harmonic,
 };
+QUELLAR_ENUM_NAMES(ShakeRandomness, Full, Harmonic)
 
 /// How a path tween joins its points.
 enum class PathType {

@@ -4,6 +4,7 @@ namespace engine {
 
 void Button::Click() {
     if (IsActiveAndEnabled() && IsInteractable()) {
+        m_onClick.Invoke();
         m_click.Invoke();
     }
 }

@@ -133,7 +133,17 @@ glm::vec2 Canvas::WorldToCanvasPoint(const glm::vec3& world) const {
 void Canvas::UpdateLayout() {
     ApplyRootSizeNow();
     m_tree.Build(GetObject());
-    detail::RunLayout(m_tree);
+    m_tree.ReadLayoutInputs(m_inputs);
+    if (!m_layoutDirty && m_inputs == m_laidOutInputs) {
+        return;
+    }
+    m_layoutDirty = false;
+    ++m_layoutPasses;
+    detail::RunLayoutPass(m_tree);
+    // The pass itself writes sizes; what it left is what the next frame compares against. Size listeners
+    // run after that, so what they change is laid out at the next update.
+    m_tree.ReadLayoutInputs(m_laidOutInputs);
+    detail::NotifySizeChanges(m_tree);
 }
 
 template <class Visit>

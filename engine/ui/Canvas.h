@@ -1,6 +1,7 @@
 // The root of a UI tree: scaling from a reference resolution, the layout pass, the draw list and hits.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,8 +71,13 @@ public:
     glm::mat4 WorldToCanvasMatrix() const;
     glm::vec2 WorldToCanvasPoint(const glm::vec3& world) const;
 
-    /// Sizes the root and runs the layout pass over the tree.
+    /// Sizes the root and runs the layout pass over the tree when something it reads has changed since
+    /// the last pass (or `SetLayoutDirty` asked for one); otherwise it only takes the tree's snapshot.
     void UpdateLayout();
+    /// Makes the next `UpdateLayout` run the pass (see `MarkLayoutDirty`).
+    void SetLayoutDirty() { m_layoutDirty = true; }
+    /// Layout passes run so far (for tests and the frame statistics).
+    std::size_t LayoutPassCount() const { return m_layoutPasses; }
     /// Lays out and rebuilds the frame's draw list; the list stays valid until the next call.
     const UiDrawList& BuildDrawList();
     const UiDrawList& DrawList() const { return m_drawList; }
@@ -120,6 +126,11 @@ private:
     UiDrawList m_drawList;
     UiMesh m_scratch;
     detail::UiTree m_tree;
+    // What the layout read, as the last pass left it; a pass runs when the tree's inputs differ.
+    std::vector<std::uint64_t> m_laidOutInputs;
+    std::vector<std::uint64_t> m_inputs;
+    std::size_t m_layoutPasses = 0;
+    bool m_layoutDirty = true;
     std::vector<WalkState> m_walkStates;
     std::vector<glm::mat4> m_walkMatrices;
 };

@@ -16,10 +16,12 @@ public:
     FitMode VerticalFit() const { return m_vertical; }
     ContentSizeFitter& SetHorizontalFit(FitMode mode) {
         m_horizontal = mode;
+        MarkLayoutDirty(*this);
         return *this;
     }
     ContentSizeFitter& SetVerticalFit(FitMode mode) {
         m_vertical = mode;
+        MarkLayoutDirty(*this);
         return *this;
     }
 

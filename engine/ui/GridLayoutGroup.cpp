@@ -29,6 +29,7 @@ int CellsThatFit(float space, float cell, float spacing) {
 GridLayoutGroup& GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
     m_constraint = constraint;
     m_constraintCount = std::max(1, count);
+    SetDirty();
     return *this;
 }
 

@@ -16,19 +16,23 @@ public:
     glm::vec2 CellSize() const { return m_cellSize; }
     GridLayoutGroup& SetCellSize(const glm::vec2& size) {
         m_cellSize = size;
+        SetDirty();
         return *this;
     }
     glm::vec2 Spacing() const { return m_spacing; }
     GridLayoutGroup& SetSpacing(const glm::vec2& spacing) {
         m_spacing = spacing;
+        SetDirty();
         return *this;
     }
     GridLayoutGroup& SetStartCorner(Corner corner) {
         m_startCorner = corner;
+        SetDirty();
         return *this;
     }
     GridLayoutGroup& SetStartAxis(Axis axis) {
         m_startAxis = axis;
+        SetDirty();
         return *this;
     }
     Constraint GetConstraint() const { return m_constraint; }

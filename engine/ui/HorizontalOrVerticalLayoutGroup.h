@@ -15,23 +15,28 @@ public:
     float Spacing() const { return m_spacing; }
     HorizontalOrVerticalLayoutGroup& SetSpacing(float spacing) {
         m_spacing = spacing;
+        SetDirty();
         return *this;
     }
     HorizontalOrVerticalLayoutGroup& SetChildControlSize(bool width, bool height) {
         m_childControl = {width, height};
+        SetDirty();
         return *this;
     }
     HorizontalOrVerticalLayoutGroup& SetChildForceExpand(bool width, bool height) {
         m_childForceExpand = {width, height};
+        SetDirty();
         return *this;
     }
     /// Whether children's local scale counts in their size.
     HorizontalOrVerticalLayoutGroup& SetChildScale(bool width, bool height) {
         m_childScale = {width, height};
+        SetDirty();
         return *this;
     }
     HorizontalOrVerticalLayoutGroup& SetReverseArrangement(bool reverse) {
         m_reverseArrangement = reverse;
+        SetDirty();
         return *this;
     }
     bool ChildControlWidth() const { return m_childControl.x; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -75,6 +76,17 @@ float FlexibleSize(const RectTransform& rect, UiAxis axis) {
 }
 
 }  // namespace LayoutUtility
+
+void MarkLayoutDirty(const Component& component) {
+    if (!component.IsCreated()) {
+        return;
+    }
+    for (const SceneObject* object = &component.GetObject(); object; object = object->Parent()) {
+        if (Canvas* canvas = object->GetComponent<Canvas>()) {
+            canvas->SetLayoutDirty();
+        }
+    }
+}
 
 void RunLayout(RectTransform& root) {
     detail::UiTree tree;

@@ -72,9 +72,16 @@ float PreferredSize(const RectTransform& rect, UiAxis axis);
 float FlexibleSize(const RectTransform& rect, UiAxis axis);
 }  // namespace LayoutUtility
 
+/// Asks the canvases above `component` to run their layout pass again at their next update: for a layout
+/// input the canvas cannot see by itself (a group's spacing, a fitter's mode). Sizes, anchors, pivots,
+/// scales, the tree's shape, enabled layout components and the sizes that texts, images and layout
+/// elements ask for are compared by the canvas itself. Does nothing before the component is created.
+void MarkLayoutDirty(const Component& component);
+
 /// Runs the layout of the subtree under `root`: horizontal sizes are gathered children first and applied
 /// parents first, then the same for vertical sizes; finally every local position is brought up to date.
-/// Inactive objects and disabled components take no part.
+/// Inactive objects and disabled components take no part. Afterwards each element whose size differs
+/// from the size the previous pass left it hears `RectSizeChangedEvent`.
 void RunLayout(RectTransform& root);
 
 }  // namespace engine

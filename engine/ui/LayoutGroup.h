@@ -35,13 +35,17 @@ public:
     const UiPadding& Padding() const { return m_padding; }
     LayoutGroup& SetPadding(const UiPadding& padding) {
         m_padding = padding;
+        SetDirty();
         return *this;
     }
     UiAlignment ChildAlignment() const { return m_childAlignment; }
     LayoutGroup& SetChildAlignment(UiAlignment alignment) {
         m_childAlignment = alignment;
+        SetDirty();
         return *this;
     }
+    /// Asks for the layout to run again (a setting of the group changed).
+    void SetDirty() const { MarkLayoutDirty(*this); }
 
     float MinWidth() const override { return m_totalMin[0]; }
     float PreferredWidth() const override { return m_totalPreferred[0]; }

@@ -86,6 +86,33 @@ RectTransform& RectTransform::SetSizeWithCurrentAnchors(UiAxis axis, float size)
     return SetSizeDelta(delta);
 }
 
+glm::vec2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - m_sizeDelta * m_pivot;
+}
+
+glm::vec2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + m_sizeDelta * (glm::vec2(1.0f) - m_pivot);
+}
+
+RectTransform& RectTransform::SetOffsetMin(const glm::vec2& offset) {
+    const glm::vec2 move = offset - OffsetMin();
+    SetSizeDelta(m_sizeDelta - move);
+    return SetAnchoredPosition(AnchoredPosition() + move * (glm::vec2(1.0f) - m_pivot));
+}
+
+RectTransform& RectTransform::SetOffsetMax(const glm::vec2& offset) {
+    const glm::vec2 move = offset - OffsetMax();
+    SetSizeDelta(m_sizeDelta + move);
+    return SetAnchoredPosition(AnchoredPosition() + move * m_pivot);
+}
+
+bool RectTransform::NoteLaidOutSize(const glm::vec2& size) {
+    const bool changed = m_laidOutSizeKnown && size != m_laidOutSize;
+    m_laidOutSize = size;
+    m_laidOutSizeKnown = true;
+    return changed;
+}
+
 const RectTransform* RectTransform::ParentRectTransform() const {
     SceneObject* parent = GetObject().Parent();
     Transform* transform = parent ? &parent->GetTransform() : nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/reactive/Event.h"
 
 namespace engine {
 
@@ -65,6 +66,28 @@ public:
     /// Sets the size along one axis to `size`, keeping the anchors (the size delta takes the difference).
     RectTransform& SetSizeWithCurrentAnchors(UiAxis axis, float size);
 
+    /// The lower-left corner of the rectangle relative to the lower-left anchor:
+    /// `AnchoredPosition - SizeDelta * Pivot`.
+    glm::vec2 OffsetMin() const;
+    /// The upper-right corner relative to the upper-right anchor:
+    /// `AnchoredPosition + SizeDelta * (1 - Pivot)`.
+    glm::vec2 OffsetMax() const;
+    /// Moves the lower-left corner, keeping the upper-right one (size delta and anchored position change).
+    RectTransform& SetOffsetMin(const glm::vec2& offset);
+    /// Moves the upper-right corner, keeping the lower-left one.
+    RectTransform& SetOffsetMax(const glm::vec2& offset);
+
+    /// Raised after a layout pass that left this element with another size than the pass before it
+    /// (the first pass that sees an element only notes its size). The size may have changed through
+    /// its own size delta or anchors, or through its parent's size.
+    Event<>& RectSizeChangedEvent() { return m_sizeChanged; }
+    /// The size for a parent rectangle of `parentSize`.
+    glm::vec2 SizeInParent(const glm::vec2& parentSize) const {
+        return parentSize * (m_anchorMax - m_anchorMin) + m_sizeDelta;
+    }
+    /// For the layout pass: notes the size it left; true when that differs from the one noted before.
+    bool NoteLaidOutSize(const glm::vec2& size);
+
     /// The rectangle in the element's own local space: the pivot is at (0, 0).
     UiRect Rect() const;
     glm::vec2 Size() const { return Rect().Size; }
@@ -115,6 +138,9 @@ private:
     mutable bool m_cachedParentIsRect = false;
     mutable bool m_parentCached = false;
     mutable bool m_applied = false;
+    Event<> m_sizeChanged;
+    glm::vec2 m_laidOutSize{0.0f};
+    bool m_laidOutSizeKnown = false;
 };
 
 }  // namespace engine

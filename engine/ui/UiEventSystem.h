@@ -58,6 +58,11 @@ public:
     /// Selects `object` (null deselects); the old and new objects' select handlers are told.
     void SetSelected(SceneObject* object);
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_dragThreshold", m_dragThreshold);
+    }
+
 private:
     struct PointerState {
         Ref<Component> Down;

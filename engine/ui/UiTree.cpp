@@ -1,5 +1,6 @@
 #include "engine/ui/UiTree.h"
 
+#include <cstring>
 #include <exception>
 #include <typeinfo>
 
@@ -82,6 +83,7 @@ void UiTree::Add(SceneObject& object, int parent) {
     node.Rect = dynamic_cast<RectTransform*>(&object.GetTransform());
     node.Parent = parent;
     node.Elements.clear();
+    node.LeafElements.clear();
     node.SelfControllers.clear();
     node.Controllers.clear();
     node.IgnoreLayout = false;
@@ -100,6 +102,9 @@ void UiTree::Add(SceneObject& object, int parent) {
         }
         if (kinds & KindElement) {
             node.Elements.push_back(dynamic_cast<ILayoutElement*>(&c));
+            if (!(kinds & KindController)) {
+                node.LeafElements.push_back(node.Elements.back());
+            }
         }
         if (kinds & KindSelfController) {
             node.SelfControllers.push_back(dynamic_cast<ILayoutController*>(&c));
@@ -135,11 +140,64 @@ const UiNode* UiTree::Find(const SceneObject& object) const {
     return it == m_index.end() ? nullptr : &m_nodes[it->second];
 }
 
+void UiTree::ReadLayoutInputs(std::vector<std::uint64_t>& out) const {
+    out.clear();
+    auto pointer = [&](const void* p) {
+        out.push_back(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+    };
+    auto number = [&](float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        out.push_back(bits);
+    };
+    auto vec2 = [&](const glm::vec2& v) {
+        number(v.x);
+        number(v.y);
+    };
+    for (std::size_t i = 0; i < m_count; ++i) {
+        const UiNode& node = m_nodes[i];
+        pointer(node.Object);
+        out.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(node.Parent)));
+        out.push_back((node.IgnoreLayout ? 1u : 0u) | (node.Elements.size() << 1) |
+                      (node.SelfControllers.size() << 16) | (node.Controllers.size() << 32));
+        for (const auto* list : {&node.SelfControllers, &node.Controllers}) {
+            for (const ILayoutController* controller : *list) {
+                pointer(controller);
+            }
+        }
+        if (node.Rect) {
+            const RectTransform& rect = *node.Rect;
+            vec2(rect.AnchorMin());
+            vec2(rect.AnchorMax());
+            vec2(rect.Pivot());
+            vec2(rect.SizeDelta());
+            vec2(glm::vec2(rect.LocalScale()));
+        }
+        for (const ILayoutElement* element : node.Elements) {
+            pointer(element);
+        }
+        for (const ILayoutElement* element : node.LeafElements) {
+            number(element->MinWidth());
+            number(element->PreferredWidth());
+            number(element->FlexibleWidth());
+            number(element->MinHeight());
+            number(element->PreferredHeight());
+            number(element->FlexibleHeight());
+            out.push_back(static_cast<std::uint64_t>(static_cast<std::int64_t>(element->LayoutPriority())));
+        }
+    }
+}
+
 const UiTree* ActiveLayoutTree() {
     return g_activeLayout;
 }
 
 void RunLayout(const UiTree& tree) {
+    RunLayoutPass(tree);
+    NotifySizeChanges(tree);
+}
+
+void RunLayoutPass(const UiTree& tree) {
     struct Guard {
         const UiTree* Previous;
         explicit Guard(const UiTree& t) : Previous(g_activeLayout) { g_activeLayout = &t; }
@@ -180,6 +238,43 @@ void RunLayout(const UiTree& tree) {
     }
     if (RectTransform* root = tree.Node(0).Rect) {
         root->RefreshSubtree();
+    }
+}
+
+void NotifySizeChanges(const UiTree& tree) {
+    const size_t n = tree.Size();
+    if (n == 0) {
+        return;
+    }
+    // Sizes parents first, from the parent's size, so each is one step rather than a walk to the root.
+    static thread_local std::vector<glm::vec2> sizes;
+    static thread_local std::vector<RectTransform*> changed;
+    sizes.assign(n, glm::vec2(0.0f));
+    changed.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const UiNode& node = tree.Node(i);
+        if (!node.Rect) {
+            continue;
+        }
+        glm::vec2 parentSize(0.0f);
+        if (node.Parent < 0) {
+            parentSize = node.Rect->ParentRect().Size;
+        } else if (tree.Node(static_cast<size_t>(node.Parent)).Rect) {
+            parentSize = sizes[static_cast<size_t>(node.Parent)];
+        }
+        sizes[i] = node.Rect->SizeInParent(parentSize);
+        if (node.Rect->NoteLaidOutSize(sizes[i])) {
+            changed.push_back(node.Rect);
+        }
+    }
+    // Listeners run after the pass, in tree order; what they change is laid out at the next update.
+    const std::vector<RectTransform*> notify = changed;
+    for (RectTransform* rect : notify) {
+        try {
+            rect->RectSizeChangedEvent().Invoke();
+        } catch (...) {
+            Scene::ReportHookError(*rect, "RectSizeChanged", std::current_exception());
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct UiNode {
     /// Index of the parent node, -1 for the root.
     int Parent = -1;
     std::vector<ILayoutElement*> Elements;
+    /// The elements that are not controllers too: what they ask for does not come from the layout.
+    std::vector<ILayoutElement*> LeafElements;
     std::vector<ILayoutController*> SelfControllers;
     std::vector<ILayoutController*> Controllers;
     bool IgnoreLayout = false;
@@ -45,6 +48,10 @@ public:
     const UiNode& Node(std::size_t i) const { return m_nodes[i]; }
     /// The node of `object`, or null when it is not (active) in the tree.
     const UiNode* Find(const SceneObject& object) const;
+    /// Everything a layout pass reads from the tree, as numbers to compare: its shape, the enabled layout
+    /// components, each rect's anchors, pivot, size delta and scale, and the sizes the leaf elements ask
+    /// for. Replaces `out`'s contents.
+    void ReadLayoutInputs(std::vector<std::uint64_t>& out) const;
 
 private:
     void Add(SceneObject& object, int parent);
@@ -56,8 +63,12 @@ private:
 
 /// The tree the running layout pass works on, or null outside one. Main thread only.
 const UiTree* ActiveLayoutTree();
-/// Runs the layout pass over a built tree (see `RunLayout`).
+/// Runs the layout pass over a built tree (see `RunLayout`), then the size notices.
 void RunLayout(const UiTree& tree);
+/// The pass alone.
+void RunLayoutPass(const UiTree& tree);
+/// Tells each element of the tree whose size changed since it was last noted (`RectSizeChangedEvent`).
+void NotifySizeChanges(const UiTree& tree);
 
 }  // namespace detail
 }  // namespace engine

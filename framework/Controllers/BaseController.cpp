@@ -14,12 +14,16 @@ void BaseController::InjectDependencies(engine::Container& container) {
 }
 
 void BaseController::Initialize() {
-    LogController->Log(LogController::BoldText("Initialize", m_logColor), m_logColor, *this);
+    Log(LogController::BoldText("Initialize", m_logColor), m_logColor);
 }
 
 void BaseController::Dispose() {
-    if (Corvane::LogController* log = LogController.Get()) {
-        log->Log(LogController::BoldText("Dispose", m_logColor), m_logColor, *this);
+    Log(LogController::BoldText("Dispose", m_logColor), m_logColor);
+}
+
+void BaseController::Log(std::string_view message, const engine::Color& color, LogLevel level) const {
+    if (const Corvane::LogController* log = LogController.Get()) {
+        log->Log(message, color, *this, level);
     }
 }
 

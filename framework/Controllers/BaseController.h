@@ -1,10 +1,13 @@
 // The base of every scene service: injected container, logger and state controller.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/data/Color.h"
 #include "engine/di/Container.h"
+#include "framework/Controllers/LogLevel.h"
 
 namespace Corvane {
 
@@ -41,6 +44,8 @@ public:
 protected:
     /// The injection method: logs "Initialize" in the controller's colour.
     virtual void Initialize();
+    /// Writes through the log service as this controller; nothing when the logger is already gone.
+    void Log(std::string_view message, const engine::Color& color, LogLevel level = LogLevel::Info) const;
 
     engine::Color m_logColor{1.0f, 1.0f, 1.0f, 1.0f};
 };

@@ -25,9 +25,9 @@ engine::Routine ConnectionController::CheckRoutine(std::function<void(bool)> cal
         co_await request;
         requests.push_back(request.Result());
         if (m_logConnectionEvents) {
-            LogController->Log("Connection " + std::string(requests.back().Ok ? "success" : "fail") +
-                                   " (address: " + address + ")",
-                               m_logColor, *this);
+            Log("Connection " + std::string(requests.back().Ok ? "success" : "fail") +
+                    " (address: " + address + ")",
+                m_logColor);
         }
     }
     bool result = false;

@@ -34,8 +34,7 @@ BaseParticles* ParticlesController::Create(std::string_view particlesName, const
     const ParticlesDatabase::ParticlesObject* entry = database ? database->Find(particlesName) : nullptr;
     const engine::ObjectTemplate* prefab = entry ? entry->Particles.Get() : nullptr;
     if (!prefab) {
-        LogController->Log("Particles " + std::string(particlesName) + " not found at config!", kRed, *this,
-                           LogLevel::Error);
+        Log("Particles " + std::string(particlesName) + " not found at config!", kRed, LogLevel::Error);
         return nullptr;
     }
     engine::SceneObject& object = engine::Instantiate(*prefab, *DiContainer, GetScene(), parent, position,
@@ -43,9 +42,9 @@ BaseParticles* ParticlesController::Create(std::string_view particlesName, const
     BaseParticles* particles = object.GetComponent<BaseParticles>();
     if (!particles) {
         object.Destroy();
-        LogController->Log("Particles " + std::string(particlesName) + " template '" + prefab->Address() +
-                               "' has no BaseParticles on its root",
-                           kRed, *this, LogLevel::Error);
+        Log("Particles " + std::string(particlesName) + " template '" + prefab->Address() +
+                "' has no BaseParticles on its root",
+            kRed, LogLevel::Error);
         return nullptr;
     }
     particles->SetName(std::string(particlesName));

@@ -35,8 +35,8 @@ public:
     std::vector<Item>& Objects() { return m_objects; }
     size_t Count() const { return m_objects.size(); }
 
-    /// Replaces the list with the first `T` of every descendant of `transform` that has one (not of
-    /// `transform` itself), inactive ones included, in depth-first pre-order.
+    /// Replaces the list with every `T` on the descendants of `transform` (not on `transform` itself),
+    /// inactive ones included, in depth-first pre-order and, on one object, in component order.
     void Reset(engine::Transform& transform) requires std::is_same_v<Item, engine::Ref<T>> {
         CollectChildren(transform);
     }
@@ -94,7 +94,7 @@ public:
 
 private:
     void CollectFrom(const engine::SceneObject& object) {
-        if (T* found = object.GetComponent<T>()) {
+        for (T* found : object.GetComponents<T>()) {
             m_objects.emplace_back(found);
         }
         for (const auto& child : object.Children()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,18 @@ TEST(Ease, NamesRoundTripAndUnknownNamesAreRefused) {
     EXPECT_EQ(EaseName(Ease::OutBack), "OutBack");
     EXPECT_FALSE(ParseEase("outback").has_value());
     EXPECT_FALSE(ParseEase("").has_value());
+}
+
+TEST(Ease, ContentNamesTheEasesLoopTypesAndTweenModesAsTheCodeDoes) {
+    EXPECT_EQ(EnumNamesOf<Ease>().ValueOf("OutBack"), static_cast<int64_t>(Ease::OutBack));
+    EXPECT_EQ(*EnumNamesOf<Ease>().NameOf(static_cast<int64_t>(Ease::InOutFlash)), "InOutFlash");
+    EXPECT_EQ(EnumNamesOf<Ease>().Entries().size(), 36u);
+    EXPECT_EQ(EnumNamesOf<LoopType>().ValueOf("Yoyo"), static_cast<int64_t>(LoopType::Yoyo));
+    EXPECT_EQ(EnumNamesOf<RotateMode>().ValueOf("FastBeyond360"),
+              static_cast<int64_t>(RotateMode::FastBeyond360));
+    EXPECT_EQ(EnumNamesOf<ShakeRandomness>().ValueOf("Harmonic"),
+              static_cast<int64_t>(ShakeRandomness::Harmonic));
+    EXPECT_FALSE(EnumNamesOf<Ease>().ValueOf("outback").has_value());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "UiTestUtil.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -239,6 +242,174 @@ TEST_F(UiLayoutTest, PlacementCanBeTakenOverBySubclasses) {
     EXPECT_EQ(group.Targets[1], (std::pair<std::string, float>{"B", -45.0f}));
     EXPECT_FLOAT_EQ(a.AnchoredPosition().y, 123);  // left where it was
     EXPECT_FLOAT_EQ(a.Size().y, 20);               // sizes are still set
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The canvas lays out again only when something the pass reads has changed.
+class UiDirtyLayoutTest : public testing::UiFixture {
+protected:
+    UiDirtyLayoutTest() {
+        auto& group = list.GetObject().AddComponent<VerticalLayoutGroup>();
+        group.SetChildForceExpand(false, false).SetChildControlSize(false, false);
+        a.SetSizeDelta({40, 50});
+        b.SetSizeDelta({40, 30});
+        element = &b.GetObject().AddComponent<LayoutElement>();
+        element->SetPreferredSize({40, 35});
+        canvas.UpdateLayout();
+    }
+    /// B's top edge above the list's lower edge.
+    float InListTop(const RectTransform& rect) const {
+        return testing::WorldRect(rect).Max().y - testing::WorldRect(list).Position.y;
+    }
+    /// Runs an update and tells whether it laid out.
+    bool LaidOut() {
+        const std::size_t before = canvas.LayoutPassCount();
+        canvas.UpdateLayout();
+        return canvas.LayoutPassCount() != before;
+    }
+
+    RectTransform& list = AddAt("List", {0, 0}, {200, 300});
+    RectTransform& a = Add("A", &list);
+    RectTransform& b = Add("B", &list);
+    LayoutElement* element = nullptr;
+};
+
+TEST_F(UiDirtyLayoutTest, AQuietFrameOrAMovedElementRunsNoPass) {
+    EXPECT_FALSE(LaidOut());
+    Add("Loose").SetAnchoredPosition({5, 5});
+    EXPECT_TRUE(LaidOut());  // a new child
+    RectTransform& loose = *dynamic_cast<RectTransform*>(&canvas.GetObject().Find("Loose")->GetTransform());
+    loose.SetAnchoredPosition({50, 60});
+    EXPECT_FALSE(LaidOut());
+    // Placed at once by the setter, with no pass: the canvas's centre is its children's origin.
+    ExpectVec2Near(glm::vec2(loose.LocalPosition()), {50, 60});
+}
+
+TEST_F(UiDirtyLayoutTest, EachKindOfChangeRunsOnePassThatPlacesTheChildrenAnew) {
+    struct Change {
+        const char* Name;
+        std::function<void()> Apply;
+        float ExpectedTopOfB;  // B's top edge in the list after the pass
+    };
+    auto& group = *list.GetObject().GetComponent<VerticalLayoutGroup>();
+    const Change changes[] = {
+        {"a size",
+         [&] {
+             a.SetSizeDelta({40, 60});
+         },
+         240},
+        {"group spacing", [&] { group.SetSpacing(10); }, 230},
+        {"a deactivated", [&] { a.GetObject().SetActive(false); }, 300},
+        {"a back", [&] { a.GetObject().SetActive(true); }, 230},
+        {"order", [&] { b.GetObject().SetSiblingIndex(0); }, 300},
+        {"a new child first", [&] { Add("C", &list).GetObject().SetSiblingIndex(0); }, 190},
+        {"c's layout element", [&] { list.GetObject().Find("C")->AddComponent<LayoutElement>(); }, 190},
+        {"c's size",
+         [&] {
+             auto& c = *dynamic_cast<RectTransform*>(&list.GetObject().Find("C")->GetTransform());
+             c.SetSizeDelta({10, 20});
+         },
+         270},
+        {"padding",
+         [&] {
+             group.SetPadding({0, 0, 5, 0});
+         },
+         265},
+    };
+    for (const Change& change : changes) {
+        change.Apply();
+        EXPECT_TRUE(LaidOut()) << change.Name;
+        EXPECT_NEAR(InListTop(b), change.ExpectedTopOfB, 1e-3f) << change.Name;
+        EXPECT_FALSE(LaidOut()) << change.Name << " ran a second pass";
+    }
+}
+
+TEST_F(UiDirtyLayoutTest, ALeafElementAskingForAnotherSizeOrAFitterChangingModeRunsAPass) {
+    auto& fitter = b.GetObject().AddComponent<ContentSizeFitter>();
+    EXPECT_TRUE(LaidOut());  // a new self controller
+    EXPECT_NEAR(b.Size().y, 30, 1e-3f);
+    fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    EXPECT_TRUE(LaidOut());
+    EXPECT_NEAR(b.Size().y, 35, 1e-3f);
+    element->SetPreferredSize({40, 70});
+    EXPECT_TRUE(LaidOut());
+    EXPECT_NEAR(b.Size().y, 70, 1e-3f);
+    EXPECT_FALSE(LaidOut());
+}
+
+TEST_F(UiDirtyLayoutTest, ASizeChangeIsNoticedOnceAfterThePassAndNotOnTheFirstPass) {
+    RectTransform& fill = Add("Fill", &a);
+    fill.SetAnchors({0, 0}, {1, 1}).SetSizeDelta({0, 0});
+    std::vector<std::string> heard;
+    auto own =
+        a.RectSizeChangedEvent().Subscribe([&] { heard.push_back("a " + std::to_string(a.Size().y)); });
+    auto child = fill.RectSizeChangedEvent().Subscribe(
+        [&] { heard.push_back("fill " + std::to_string(fill.Size().y)); });
+    canvas.UpdateLayout();  // the first pass that sees Fill notes its size
+    EXPECT_TRUE(heard.empty());
+
+    a.SetSizeDelta({40, 80});
+    EXPECT_TRUE(heard.empty());  // told after the pass, not by the setter
+    canvas.UpdateLayout();
+    EXPECT_EQ(heard, (std::vector<std::string>{"a 80.000000", "fill 80.000000"}));
+    heard.clear();
+    b.SetSizeDelta({40, 31});  // B's size is no business of A's
+    canvas.UpdateLayout();
+    canvas.UpdateLayout();
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(UiDirtyLayoutTest, AListenerThatResizesIsLaidOutAtTheNextUpdate) {
+    auto token = a.RectSizeChangedEvent().Subscribe([&] { b.SetSizeDelta({40, a.Size().y}); });
+    a.SetSizeDelta({40, 44});
+    canvas.UpdateLayout();
+    EXPECT_NEAR(b.SizeDelta().y, 44, 1e-3f);
+    EXPECT_TRUE(LaidOut());
+    EXPECT_FALSE(LaidOut());
+}
+
+TEST(UiRectOffsets, OffsetsFollowAnchorsPivotAndSizeAndSettingOneKeepsTheOtherCorner) {
+    ScopedLogCapture log;
+    Scene scene;
+    Canvas& canvas = Canvas::Create(scene, "Canvas");
+    RectTransform& panel = RectTransform::CreateChild(canvas.GetObject(), "Panel");
+    struct Case {
+        glm::vec2 AnchorMin, AnchorMax, Pivot, Position, Size, OffsetMin, OffsetMax;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25}, {50, 25}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {10, 5}, {-10, -5}},
+        {{0, 0}, {0, 0}, {0, 0}, {30, 40}, {100, 50}, {30, 40}, {130, 90}},
+        {{0, 1}, {1, 1}, {1, 1}, {-5, 0}, {0, 80}, {-5, -80}, {-5, 0}},
+    };
+    for (const Case& c : cases) {
+        panel.SetAnchors(c.AnchorMin, c.AnchorMax)
+            .SetPivot(c.Pivot)
+            .SetSizeDelta(c.Size)
+            .SetAnchoredPosition(c.Position);
+        ExpectVec2Near(panel.OffsetMin(), c.OffsetMin);
+        ExpectVec2Near(panel.OffsetMax(), c.OffsetMax);
+
+        const glm::vec2 max = panel.OffsetMax();
+        panel.SetOffsetMin(c.OffsetMin + glm::vec2(4, -6));
+        ExpectVec2Near(panel.OffsetMin(), c.OffsetMin + glm::vec2(4, -6));
+        ExpectVec2Near(panel.OffsetMax(), max);
+        const glm::vec2 min = panel.OffsetMin();
+        panel.SetOffsetMax(max + glm::vec2(-8, 2));
+        ExpectVec2Near(panel.OffsetMax(), max + glm::vec2(-8, 2));
+        ExpectVec2Near(panel.OffsetMin(), min);
+    }
+    // A stretched panel inset 10 on every side of an 1080 x 1920 canvas.
+    panel.SetAnchors({0, 0}, {1, 1}).SetPivot({0.5f, 0.5f});
+    panel.SetOffsetMin({10, 10}).SetOffsetMax({-10, -10});
+    canvas.UpdateLayout();
+    ExpectVec2Near(testing::WorldRect(panel).Position, {10, 10});
+    ExpectVec2Near(testing::WorldRect(panel).Size, {1060, 1900});
 }
 
 }  // namespace

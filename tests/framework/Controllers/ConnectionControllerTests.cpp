@@ -71,5 +71,30 @@ TEST_F(ConnectionFixture, NoConnectionRequiredAnswersAtOnceAndEventsAreLoggedWhe
     EXPECT_EQ(m_server.Requests(), 2);
 }
 
+TEST(ConnectionController, AnsweringAfterTheLoggerIsGoneWritesNothing) {
+    engine::ScopedLogCapture log;
+    engine::Scene scene;
+    engine::Container container;
+    engine::SceneObject& logObject = scene.CreateObject("Log");
+    container.BindInstance(logObject.AddComponent<LogController>());
+    engine::SceneObject& services = scene.CreateObject("Services");
+    container.BindInstance(services.AddComponent<StateController>());
+    auto& connection = services.AddComponent<ConnectionController>();
+    container.BindInstance(connection);
+    container.Start();
+    engine::testing::TinyHttpServer server;
+    connection.SetLogConnectionEvents(true);
+    connection.SetAddresses({server.Url("/ok")});
+    std::optional<bool> result;
+    connection.CheckInternetConnection([&result](bool online) { result = online; });
+    logObject.Destroy();  // while the request is out
+    for (int i = 0; i < 1000 && !result; ++i) {
+        scene.Step(0.016);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(result, true);
+    EXPECT_FALSE(log.Contains("Connection success"));
+}
+
 }  // namespace
 }  // namespace Corvane

@@ -96,6 +96,19 @@ TEST_F(InstallerFixture, SetStateLogsTheSwitchWhetherOrNotATransitionFollows) {
         "<b><color=#FFEB04FF>[Corvane::StateController]</color></b> GameState switched to MainState"));
 }
 
+TEST_F(InstallerFixture, SetStateAfterTheLoggerIsGoneStillSwitchesAndWritesNothing) {
+    engine::SceneObject& logObject = m_root.CreateChild("Log");
+    m_installer->Controllers().emplace_back(logObject.AddComponent<LogController>());
+    auto& state = AddController<StateController>();
+    m_context->Run();
+    logObject.Destroy();
+    m_scene.Step(0.016);
+    ASSERT_FALSE(state.LogController);
+    m_log.Clear();
+    state.SetState("MainState");
+    EXPECT_TRUE(m_log.Lines().empty());
+}
+
 TEST_F(InstallerFixture, AControllerOutlivingTheLoggerItWasGivenDisposesWithoutReachingIt) {
     // The scene's services go first; a level's controller, in a child container, is disposed after.
     AddController<LogController>();

@@ -130,6 +130,18 @@ TEST(ParticlesController, ANameTheDatabaseLacksMakesNothingAndIsLoggedInRed) {
         "<b><color=#FF0000FF>[Corvane::ParticlesController]</color></b> Particles Nope not found at config!");
 }
 
+TEST(ParticlesController, AfterTheLoggerIsGoneRefusalsAreSilentAndNothingIsReached) {
+    ParticlesWorld world;
+    world.Scene.Roots().front()->Destroy();  // the services, the logger among them
+    world.Scene.Step(0.02);
+    ASSERT_FALSE(world.Controller->LogController);
+    world.Log.Clear();
+    EXPECT_EQ(world.Controller->InstantiateParticles("Nope", {}, world.Parent), nullptr);
+    EXPECT_EQ(world.Controller->InstantiateParticles("Plain", {}, world.Parent), nullptr);
+    EXPECT_TRUE(world.Log.Lines().empty());
+    ASSERT_NE(world.Controller->InstantiateParticles("Sparks", {}, world.Parent), nullptr);
+}
+
 TEST(ParticlesController, ATemplateWithoutBaseParticlesIsRefusedAndItsObjectDestroyed) {
     ParticlesWorld world;
     EXPECT_EQ(world.Controller->InstantiateParticles("Plain", {}, world.Parent), nullptr);

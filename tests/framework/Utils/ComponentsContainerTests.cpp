@@ -39,7 +39,7 @@ protected:
     ComponentsContainer<Marker> m_container;
 };
 
-TEST_F(ComponentsContainerFixture, CollectsTheFirstComponentOfEveryDescendantInPreOrder) {
+TEST_F(ComponentsContainerFixture, CollectsEveryComponentOfEveryDescendantInPreOrder) {
     m_root.AddComponent<Marker>("root");
     engine::SceneObject& a = m_root.CreateChild("A");
     a.AddComponent<Marker>("a");
@@ -53,7 +53,7 @@ TEST_F(ComponentsContainerFixture, CollectsTheFirstComponentOfEveryDescendantInP
 
     m_container.Objects().emplace_back();  // replaced, not kept
     m_container.CollectChildren(m_root.GetTransform());
-    EXPECT_EQ(Names(), "a hidden b1 c ");
+    EXPECT_EQ(Names(), "a a-second hidden b1 c ");
 
     m_container.Reset(b.GetTransform());
     EXPECT_EQ(Names(), "b1 ");

@@ -1,0 +1,88 @@
+// An animated element that shows its children one after another.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/Animators/AnimatorEvent.h"
+#include "framework/Animators/SetAnimator.h"
+
+namespace Corvane {
+
+/// A callback handed the element that has just finished.
+using ElementAction = std::function<void(AnimatorElement&)>;
+
+/// The steps of one pass of a queue: each `Advance` starts the next child. An `Advance` asked for while a
+/// step runs (a child that finishes within its own `Show`) takes effect as soon as that step returns.
+class QueueSteps {
+public:
+    /// `step(i)` starts child i; the first `Advance` runs `first` before child 0.
+    QueueSteps(std::size_t count, std::function<void()> first, std::function<void(std::size_t)> step)
+        : m_count(count), m_first(std::move(first)), m_step(std::move(step)) {}
+
+    void Advance();
+    bool Finished() const { return m_next >= m_count && m_started; }
+
+private:
+    std::size_t m_count;
+    std::function<void()> m_first;
+    std::function<void(std::size_t)> m_step;
+    std::size_t m_next = 0;
+    bool m_started = false;
+    bool m_running = false;
+    int m_pending = 0;
+};
+
+/// Shows its children one at a time in list order, each after the previous one reports; hides them one
+/// at a time, in reverse order when `m_reverseOnHide`. Each report calls the per-element callback, the
+/// authored per-element event, counts, calls the queue's callback once the count reaches the number of
+/// children, and advances whichever pass is current at that moment (so a hide begun during a show queue
+/// is advanced by the next show report). A queue with no children calls its callback and starts nothing.
+class QueueAnimator : public SetAnimator {
+public:
+    AnimatorElement& HideImmediately(Action callback) override;
+    void ShowCallback(Action callback) override;
+    void HideCallback(Action callback) override;
+
+    using SetAnimator::Hide;
+    using SetAnimator::Show;
+    virtual void SetShowCallback(ElementAction callback) { m_perObjectShowCallback = std::move(callback); }
+    virtual void SetHideCallback(ElementAction callback) { m_perObjectHideCallback = std::move(callback); }
+    /// Stores `perElementCallback` (kept for later calls until replaced), then `Show(callback, delay)`.
+    virtual AnimatorElement& Show(ElementAction perElementCallback, Action callback, float delay);
+    /// Stores `perElementCallback` (kept for later calls until replaced), then `Hide(callback, delay)`.
+    virtual AnimatorElement& Hide(ElementAction perElementCallback, Action callback, float delay);
+
+    AnimatorEvent& PerObjectShowEvent() { return m_eventPerObjectShowCallback; }
+    AnimatorEvent& PerObjectHideEvent() { return m_eventPerObjectHideCallback; }
+    bool ReverseOnHide() const { return m_reverseOnHide; }
+    void SetReverseOnHide(bool reverse) { m_reverseOnHide = reverse; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        SetAnimator::VisitFields(v);
+        v("m_reverseOnHide", m_reverseOnHide);
+    }
+
+protected:
+    /// A new show pass over the children in list order.
+    virtual std::shared_ptr<QueueSteps> ShowEnumerator(Action callback);
+    /// A new hide pass over the children, reversed when `m_reverseOnHide`.
+    virtual std::shared_ptr<QueueSteps> HideEnumerator(Action callback);
+
+private:
+    std::shared_ptr<QueueSteps> MakeSteps(bool show, Action callback);
+    void AdvanceCurrent();
+
+    AnimatorEvent m_eventPerObjectShowCallback;
+    AnimatorEvent m_eventPerObjectHideCallback;
+    bool m_reverseOnHide = true;
+    // Shared: a report may replace the current pass while that pass is still inside its own step.
+    std::shared_ptr<QueueSteps> m_currentNumeration;
+    ElementAction m_perObjectShowCallback;
+    ElementAction m_perObjectHideCallback;
+};
+
+}  // namespace Corvane
