@@ -12,7 +12,6 @@
 #include <string>
 
 #include "engine/base/Random.h"
-#include "engine/data/TypeRegistry.h"
 #include "framework/Controllers/LogController.h"
 #include "framework/Saves/GameSave.h"
 #include "framework/Utils/MathUtils.h"
@@ -244,11 +243,6 @@ std::optional<std::chrono::system_clock::time_point> LeaderboardController::Pars
     const sys_time<std::chrono::milliseconds> local =
         sys_days{date} + hours * 1h + minutesOfHour * 1min + secondsOfMinute * 1s + number(20, 3) * 1ms;
     return time_point_cast<system_clock::duration>(local - offset);
-}
-
-void RegisterLeaderboardTypes(engine::TypeRegistry& types) {
-    types.Register<LeaderboardController>();
-    types.Register<LeaderboardConfig>();
 }
 
 }  // namespace Corvane

@@ -93,7 +93,8 @@ private:
     Clock m_clock = [] { return std::chrono::system_clock::now(); };
 };
 
-/// Registers the leaderboard types that content names (`LeaderboardController`, `LeaderboardConfig`).
+/// Registers the leaderboard types that content names: `LeaderboardController`, `LeaderboardConfig`,
+/// `LeaderboardPanel` and `BaseLeaderboardElement`.
 void RegisterLeaderboardTypes(engine::TypeRegistry& types);
 
 }  // namespace Corvane
