@@ -27,15 +27,25 @@ AdjustGridLayoutCellSize& AdjustGridLayoutCellSize::SetGrid(engine::GridLayoutGr
                                                             engine::RectTransform* rect) {
     m_gridLayoutGroup.Reset(grid);
     m_gridRectTransform.Reset(rect);
-    UpdateCellSize();
+    ListenToRect();
     return *this;
 }
 
-void AdjustGridLayoutCellSize::CheckRectSize() {
-    const engine::RectTransform* rect = m_gridRectTransform.Get();
-    if (rect && rect->Size() != m_lastRectSize) {
-        UpdateCellSize();
+void AdjustGridLayoutCellSize::OnStarted() {
+    ListenToRect();
+}
+
+void AdjustGridLayoutCellSize::ListenToRect() {
+    m_sizeChanged.Dispose();
+    if (engine::RectTransform* rect = m_gridRectTransform.Get()) {
+        m_sizeChanged =
+            rect->RectSizeChangedEvent().Subscribe([self = engine::Ref<AdjustGridLayoutCellSize>(*this)] {
+                if (AdjustGridLayoutCellSize* adjust = self.GetAlive()) {
+                    adjust->UpdateCellSize();
+                }
+            });
     }
+    UpdateCellSize();
 }
 
 void AdjustGridLayoutCellSize::UpdateCellSize() {
@@ -44,18 +54,18 @@ void AdjustGridLayoutCellSize::UpdateCellSize() {
     if (!grid || !rect) {
         return;
     }
-    m_lastRectSize = rect->Size();
+    const glm::vec2 size = rect->Size();
     const float count = static_cast<float>(std::max(grid->ConstraintCount(), 1));
     const engine::UiPadding& padding = grid->Padding();
     const glm::vec2 spacing = grid->Spacing();
     glm::vec2 cell = grid->CellSize();
     if (m_expand == Axis::X) {
-        cell.x = (m_lastRectSize.x - padding.Left - padding.Right - spacing.x * (count - 1.0f)) / count;
+        cell.x = (size.x - padding.Left - padding.Right - spacing.x * (count - 1.0f)) / count;
         if (m_ratioMode == RatioMode::Fixed) {
             cell.y = cell.x * m_cellRatio;
         }
     } else {
-        cell.y = (m_lastRectSize.y - padding.Top - padding.Bottom - spacing.y * (count - 1.0f)) / count;
+        cell.y = (size.y - padding.Top - padding.Bottom - spacing.y * (count - 1.0f)) / count;
         if (m_ratioMode == RatioMode::Fixed) {
             cell.x = cell.y * m_cellRatio;
         }

@@ -5,8 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/EnumNames.h"
+#include "engine/reactive/Subscription.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Corvane {
@@ -15,9 +15,9 @@ namespace Corvane {
 /// right padding − x spacing × (n − 1)) / n and the height is width × `m_cellRatio` when `Fixed`, else
 /// the grid's current cell height; filling `Y` the same with heights and widths swapped. The rect is
 /// `m_gridRectTransform`'s; padding and spacing are the grid's. Recomputed at start, when a setter
-/// changes a value, and when the rect's size changes (checked in the layout pass, before the grid
-/// places its children when both are on one object). Does nothing without a grid or a rect.
-class AdjustGridLayoutCellSize : public engine::Component, public engine::ILayoutSelfController {
+/// changes a value, and when a layout pass changes the rect's size (its `RectSizeChangedEvent`; the
+/// grid then lays its cells out at the next update). Does nothing without a grid or a rect.
+class AdjustGridLayoutCellSize : public engine::Component {
 public:
     enum class Axis { X = 0, Y = 1 };
     enum class RatioMode { Free = 0, Fixed = 1 };
@@ -30,9 +30,6 @@ public:
     /// Sets the grid's cell size from the rect's current size.
     void UpdateCellSize();
 
-    void SetLayoutHorizontal() override { CheckRectSize(); }
-    void SetLayoutVertical() override { CheckRectSize(); }
-
     template <class V>
     void VisitFields(V& v) {
         v("m_expand", m_expand);
@@ -43,18 +40,19 @@ public:
     }
 
 protected:
-    void OnStarted() override { UpdateCellSize(); }
+    void OnStarted() override;
+    void OnDestroyed() override { m_sizeChanged.Dispose(); }
 
 private:
-    /// The one trigger for a change of the rect's size: recomputes when it differs from the last one seen.
-    void CheckRectSize();
+    /// Listens to the size of the current rect (and no other), then recomputes.
+    void ListenToRect();
 
     Axis m_expand = Axis::X;
     RatioMode m_ratioMode = RatioMode::Free;
     float m_cellRatio = 1.0f;
     engine::Ref<engine::GridLayoutGroup> m_gridLayoutGroup;
     engine::Ref<engine::RectTransform> m_gridRectTransform;
-    glm::vec2 m_lastRectSize{-1.0f};
+    engine::Subscription m_sizeChanged;
 };
 QUELLAR_ENUM_NAMES(AdjustGridLayoutCellSize::Axis, X, Y)
 QUELLAR_ENUM_NAMES(AdjustGridLayoutCellSize::RatioMode, Free, Fixed)

@@ -10,7 +10,8 @@ namespace Corvane {
 /// Fits as the standard fitter does (minimum or preferred size per axis, unconstrained left alone), but
 /// when an axis's fitted size changes it tweens that side to the new size over `m_sizeFitTime` seconds
 /// with the default ease, the other side left as it is. A running size tween is not killed by a newer
-/// one. Only a change of the fitted size starts a tween: the layout pass may run every frame.
+/// one. Only a change of the fitted size starts a tween: a layout pass that finds the size it fitted
+/// last (one the tween itself causes, say) starts nothing.
 class SContentSizeFitter : public engine::ContentSizeFitter {
 public:
     float SizeFitTime() const { return m_sizeFitTime; }

@@ -11,7 +11,8 @@
 namespace Corvane {
 
 /// The glides of one smooth group: at most one running tween per child and axis, and the count of
-/// placements made so far (never reset). `Place` is the one place that decides whether a child moves:
+/// placements made so far (never reset). `Place` is the one place that decides whether a child moves (a
+/// layout pass runs for many reasons; a child glides only when its own target changed):
 /// only a placement whose target differs from the child's current goal (the end of its running glide,
 /// else its anchored position) counts; it jumps while fewer than `nonAnimatedRebuildCount` placements
 /// were made, and glides over `moveDuration` seconds after that, first killing the child's running glide

@@ -255,7 +255,7 @@ TEST_F(SmoothLayoutTest, GridCellsFillTheGridsWidthOrHeightForItsConstraintCount
     }
 }
 
-TEST_F(SmoothLayoutTest, GridCellsFollowTheRectsSizeInTheLayoutPassAndNeedAGrid) {
+TEST_F(SmoothLayoutTest, GridCellsFollowTheRectsSizeChangesAndNeedAGrid) {
     RectTransform& panel = AddAt("Panel", {0, 0}, {300, 400});
     auto& grid = panel.GetObject().AddComponent<engine::GridLayoutGroup>();
     grid.SetSpacing({20, 20}).SetPadding({10, 10, 0, 0});
@@ -271,11 +271,19 @@ TEST_F(SmoothLayoutTest, GridCellsFollowTheRectsSizeInTheLayoutPassAndNeedAGrid)
     Frame();  // started
     ExpectVec2Near(grid.CellSize(), {80, 80});
 
-    // The rect grows: the next layout pass refits the cells before the grid places its children.
+    // The rect grows: the layout pass that sees it refits the cells, and the next one lays them out.
     panel.SetSizeDelta({600, 400});
     canvas.UpdateLayout();
     ExpectVec2Near(grid.CellSize(), {180, 180});
+    canvas.UpdateLayout();
     ExpectVec2Near(cell.SizeDelta(), {180, 180});
+
+    // A component that is gone hears nothing more.
+    adjust.Destroy();
+    Frame();
+    panel.SetSizeDelta({300, 400});
+    canvas.UpdateLayout();
+    ExpectVec2Near(grid.CellSize(), {180, 180});
 }
 
 }  // namespace
