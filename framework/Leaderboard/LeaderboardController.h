@@ -60,6 +60,8 @@ public:
 
     /// The boards in memory.
     const LeaderboardsData& Data() const { return m_leaderboardsData; }
+    /// The config (authored as `m_leaderboardConfig`); set it before injection when building in code.
+    void SetConfig(LeaderboardConfig& config) { m_leaderboardConfig.Bind(config); }
     /// The clock read for "now" (the system clock unless set); set it before injection to drive starts.
     void SetClock(Clock clock) { m_clock = std::move(clock); }
 

@@ -3,8 +3,12 @@
 #include "framework/Leaderboard/LeaderboardPanel.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +19,16 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/Window.h"
+#include "engine/base/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFrame.h"
 #include "engine/ui/UiRegistration.h"
 #include "framework/AssetLoading/AssetDatabase.h"
 #include "framework/Controllers/LogController.h"
@@ -321,6 +332,81 @@ TEST_F(BundledPanel, ScrollingAnimatedGlidesOverTheMappedDurationAndShowsThePlay
     EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 1874.0f);
     EXPECT_TRUE(scroll->Vertical());
     EXPECT_EQ(Panel->UserElement()->Context().State, AnimatorState::Showed);
+}
+
+/// The bundled panel drawn by the OpenGL renderer: a board made by the leaderboard service from the
+/// bundled config (seeded), opened through the controller, shown and scrolled, written as a PNG.
+TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa and SDL keep a few small allocations past unloading their modules; they are not ours.
+    __lsan_disable();
+#endif
+    std::unique_ptr<engine::Window> window;
+    try {
+        engine::WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        options.allowOffscreen = true;
+        window = engine::Window::Create(options);
+    } catch (const engine::WindowUnavailable& e) {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+        GTEST_SKIP() << e.what();
+    }
+    {
+        auto renderer = std::make_unique<engine::GlRenderer>(*window);
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "quellar-leaderboard-render-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        engine::ScopedDataFolder data(folder);
+        PanelWorld world(engine::AssetDatabase::DefaultRoot());
+
+        // The service makes the bundled boards with a fixed seed, as at a first visit: the player "You"
+        // with 0 sorts after every rival, and the scroll brings that last row into view.
+        engine::Random::Shared().Seed(1109);
+        engine::TypeRegistry types;
+        RegisterLeaderboardTypes(types);
+        engine::AssetDatabase assets(engine::AssetDatabase::DefaultRoot(), &types);
+        engine::SceneObject& services = world.Scene.CreateObject("LeaderboardServices");
+        engine::Container container;
+        container.BindInstance(services.AddComponent<LogController>());
+        container.BindInstance(services.AddComponent<StateController>());
+        auto& leaderboard = services.AddComponent<LeaderboardController>();
+        leaderboard.SetConfig(assets.Load<LeaderboardConfig>("configs/leaderboard_config"));
+        container.BindInstance(leaderboard);
+        container.Start();
+
+        LeaderboardPanel& panel = world.Controller->ShowPanel<LeaderboardPanel>(true);
+        panel.LoadData(leaderboard.GetSortedUsers("Weekly"), &leaderboard.GetPlayer("Weekly"));
+        panel.Scroll(true);
+        engine::UiDrawList ui;
+        for (int frame = 0; frame < 150; ++frame) {
+            world.Scene.Step(0.02);
+            const glm::vec2 pixels(renderer->FrameSize());
+            ASSERT_TRUE(engine::BuildSceneUiDrawList(world.Scene, pixels, ui));
+            renderer->Render(world.Scene, &ui);
+            window->Swap();
+        }
+        ASSERT_NE(panel.UserElement(), nullptr);
+        EXPECT_EQ(panel.UserElement()->Context().State, AnimatorState::Showed);
+        EXPECT_EQ(RowText(panel.UserElement()), "31 You 0");
+        EXPECT_FALSE(world.Log.Contains("OpenGL error"));
+        EXPECT_FALSE(world.Log.Contains("rror"));
+
+        const char* out = std::getenv("QUELLAR_SCREENSHOT_DIR");
+        const std::filesystem::path path =
+            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
+            "leaderboard_panel.png";
+        engine::SaveScreenshot(*renderer, path.string());
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        std::cout << "leaderboard screenshot: " << path.string() << "\n";
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
 }
 
 }  // namespace Corvane::leaderboardpaneltests
