@@ -12,6 +12,7 @@
 #include "framework/Haptic/HapticsController.h"
 #include "framework/Installers/GameInstaller.h"
 #include "framework/Leaderboard/LeaderboardController.h"
+#include "framework/ObjectAnimators/ObjectAnimatorsRegistration.h"
 #include "framework/Particles/ParticlesController.h"
 #include "framework/Saves/SaveController.h"
 #include "framework/SmoothLayout/SmoothLayoutRegistration.h"
@@ -39,6 +40,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAudioServiceTypes(types);
     RegisterParticlesTypes(types);
     RegisterAnimatorTypes(types);
+    RegisterObjectAnimatorTypes(types);
     RegisterUiTypes(types);
     RegisterLeaderboardTypes(types);
     RegisterSmoothLayoutTypes(types);

@@ -29,7 +29,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiAssets.h"
-#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiParticleAttractor.h"
 #include "engine/ui/UiParticleHost.h"
@@ -262,7 +261,6 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Register<UiParticleSystem>();
     types.Register<UiParticleAttractor>();
     types.Register<UiParticleHost>();
-    types.Register<UiEventSystem>();
 }
 
 void RegisterUiLoaders(AssetDatabase& assets) {

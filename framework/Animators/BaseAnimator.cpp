@@ -6,13 +6,12 @@
 
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
-#include "framework/Audio/AudioController.h"
 
 namespace Corvane {
 
 void BaseAnimator::InjectDependencies(engine::Container& container) {
     AnimatorElement::InjectDependencies(container);
-    m_audioController = engine::Ref<AudioController>(container.TryResolve<AudioController>());
+    ResolveAudio(container);
 }
 
 void BaseAnimator::RunAfterDelay(float seconds, std::function<void(BaseAnimator&)> step) {
@@ -34,7 +33,7 @@ void BaseAnimator::RunAfterDelay(float seconds, std::function<void(BaseAnimator&
 AnimatorElement& BaseAnimator::Show(Action callback, float showDelay) {
     SetState(AnimatorState::WaitingToShow);
     HideImmediately(nullptr);
-    const float delay = m_showDelay != 0.0f ? m_showDelay : showDelay;
+    const float delay = ShowDelayOr(showDelay);
     RunAfterDelay(delay, [callback = std::move(callback)](BaseAnimator& self) {
         self.PlayShowSounds();
         self.ShowCallback(callback);
@@ -46,7 +45,7 @@ AnimatorElement& BaseAnimator::Show(Action callback, float showDelay) {
 AnimatorElement& BaseAnimator::Hide(Action callback, float hideDelay) {
     // A show still waiting for its delay is not killed: it starts when its delay ends.
     SetState(AnimatorState::WaitingToHide);
-    const float delay = m_hideDelay != 0.0f ? m_hideDelay : hideDelay;
+    const float delay = HideDelayOr(hideDelay);
     RunAfterDelay(delay, [callback = std::move(callback)](BaseAnimator& self) {
         self.PlayHideSounds();
         self.HideCallback(callback);
@@ -103,19 +102,11 @@ void BaseAnimator::PlayHideSounds() {
 }
 
 void BaseAnimator::PlaySounds(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        if (AudioController* audio = m_audioController.Get()) {
-            audio->Play(name, SoundType::UI);
-        }
-    }
+    PlayUiSounds(names);
 }
 
 void BaseAnimator::PlayGroups(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        if (AudioController* audio = m_audioController.Get()) {
-            audio->PlayGroup(name, SoundType::UI);
-        }
-    }
+    PlayUiGroups(names);
 }
 
 }  // namespace Corvane

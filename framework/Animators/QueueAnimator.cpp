@@ -6,27 +6,6 @@
 
 namespace Corvane {
 
-void QueueSteps::Advance() {
-    if (m_running) {
-        ++m_pending;
-        return;
-    }
-    m_running = true;
-    do {
-        if (!m_started) {
-            m_started = true;
-            if (m_first) {
-                m_first();
-            }
-        }
-        if (m_next < m_count) {
-            m_step(m_next++);
-        }
-    } while (m_pending-- > 0);
-    m_pending = 0;
-    m_running = false;
-}
-
 std::shared_ptr<QueueSteps> QueueAnimator::MakeSteps(bool show, Action callback) {
     std::vector<engine::Ref<AnimatorElement>> order = Snapshot();
     if (!show && m_reverseOnHide) {

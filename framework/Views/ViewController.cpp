@@ -15,8 +15,8 @@ void ViewController::OnCreated() {
     }
     if (IGameView* reserve = Reserve()) {
         reserve->Show();
-    } else {
-        Log("The reserve view is missing or is not a view", engine::Color(1.0f, 0.0f, 0.0f, 1.0f),
+    } else if (engine::SceneObject* object = m_reserveView.Get()) {
+        Log("The reserve view '" + object->Name() + "' is not a view", engine::Color(1.0f, 0.0f, 0.0f, 1.0f),
             LogLevel::Error);
     }
 }

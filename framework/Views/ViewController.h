@@ -12,7 +12,8 @@ namespace Corvane {
 
 /// On creation it hides every listed object that is a view, in list order, then shows the reserve view;
 /// the current view stays none until the first `ShowView`. A class that is not listed, or a reserve
-/// object that is not a view, is logged as an error and otherwise left alone.
+/// object that is not a view, is logged as an error and otherwise left alone; a scene without views
+/// leaves the reserve unset.
 class ViewController : public BaseController {
 public:
     /// The view shown now, or null.

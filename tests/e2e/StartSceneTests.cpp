@@ -19,6 +19,8 @@
 #include "framework/Controllers/LogController.h"
 #include "framework/Controllers/StateController.h"
 #include "framework/Saves/SaveController.h"
+#include "framework/UI/UIController.h"
+#include "framework/Views/ViewController.h"
 
 namespace Quellar {
 namespace {
@@ -47,6 +49,13 @@ TEST(StartScene, BuildsFromContentWithEveryServiceAndEntersTheFirstStateWithoutE
         EXPECT_NE(container.TryResolve<Corvane::LogController>(), nullptr);
         EXPECT_NE(container.TryResolve<Corvane::SaveController>(), nullptr);
         EXPECT_NE(container.TryResolve<Corvane::AudioController>(), nullptr);
+        EXPECT_NE(container.TryResolve<Corvane::ViewController>(), nullptr);
+        auto* panels = container.TryResolve<Corvane::UIController>();
+        ASSERT_NE(panels, nullptr);
+        ASSERT_NE(panels->Canvas(), nullptr);
+        EXPECT_NE(panels->EventSystem(), nullptr);
+        EXPECT_EQ(engine::UiEventSystem::Of(scene), panels->EventSystem());
+        EXPECT_TRUE(panels->Panels().empty());
         Corvane::StateController& states = container.Resolve<Corvane::StateController>();
         engine::Animator* flow = states.GetAnimatorWrapper()->GetAnimator();
         ASSERT_NE(flow, nullptr);

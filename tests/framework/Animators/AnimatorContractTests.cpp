@@ -16,7 +16,11 @@
 #include "framework/Animators/AnimatorsRegistration.h"
 #include "framework/Animators/QueueAnimator.h"
 #include "framework/Animators/ReverseBehaviourAnimator.h"
+#include "framework/Animators/SetActiveAnimator.h"
 #include "framework/Animators/SetAnimator.h"
+#include "framework/Audio/AudioController.h"
+#include "framework/Controllers/LogController.h"
+#include "framework/Controllers/StateController.h"
 
 namespace Corvane {
 namespace {
@@ -322,6 +326,28 @@ TEST_F(AnimatorTest, AReverseAnimatorSnapsItsTargetShownThenHidesItAnimated) {
     EXPECT_EQ(reverse.Context().State, AnimatorState::Hidden);
 }
 
+TEST_F(AnimatorTest, ACallbackThatShowsAgainFromInsideADelayedHideIsSafe) {
+    SetAnimator& set = Make<SetAnimator>("set");
+    int shows = 0;
+    // The empty set reports within the hide's delayed step; showing again kills that very sequence.
+    set.Hide([&set, &shows] { set.Show([&shows] { ++shows; }, 0.2f); }, 0.1f);
+    Run(0.15);
+    EXPECT_EQ(shows, 0);
+    // The hide's step ends by setting its state after its callback ran.
+    EXPECT_EQ(set.Context().State, AnimatorState::Hidden);
+    Run(0.3);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(set.Context().State, AnimatorState::Showed);
+
+    // An animator whose immediate hide kills its delay: the show kills the hide's own running sequence.
+    SetActiveAnimator& active = Make<SetActiveAnimator>("active");
+    active.SetTarget(Make<SetAnimator>("thing").GetObject());
+    active.Hide([&active, &shows] { active.Show([&shows] { ++shows; }, 0.2f); }, 0.1f);
+    Run(0.4);
+    EXPECT_EQ(shows, 2);
+    EXPECT_TRUE(scene.Find("thing")->ActiveSelf());
+}
+
 TEST_F(AnimatorTest, NothingActsOnADestroyedAnimator) {
     // A delayed show of a destroyed animator never starts.
     JournalAnimator& delayed = Journaled("delayed");
@@ -358,6 +384,41 @@ TEST_F(AnimatorTest, ANullCallbackIsSkippedEverywhere) {
     }
     Run(0.5);
     EXPECT_EQ(set.Context().State, AnimatorState::Hidden);
+}
+
+TEST_F(AnimatorTest, ShowAndHideSoundsPlayAsUiSoundsWhenTheAnimationStarts) {
+    engine::Container::RegisterBindable<LogController>();
+    engine::Container::RegisterBindable<StateController>();
+    engine::Container::RegisterBindable<AudioController>();
+    engine::Container container(nullptr, "Scene");
+    engine::SceneObject& services = scene.CreateObject("Services");
+    services.SetActive(false);
+    container.BindInstance(services.AddComponent<LogController>());
+    container.BindInstance(services.AddComponent<StateController>());
+    container.BindInstance(services.AddComponent<AudioController>());
+    container.Start();
+    JournalAnimator& a = Journaled("a");
+    a.ShowSoundNames() = {"Pop", "Ding"};
+    a.ShowSoundGroups() = {"Clicks"};
+    a.HideSoundNames() = {"Swoosh"};
+    container.InjectComponent(a);
+    const auto played = [this] {
+        std::vector<std::string> names;
+        for (const auto& line : logs.Lines()) {
+            const size_t at = line.Text.find("No clip '");
+            if (at != std::string::npos) {
+                names.push_back(line.Text.substr(at + 9, line.Text.find('\'', at + 9) - at - 9));
+            }
+        }
+        return names;
+    };
+    a.Show(nullptr, 0.2f);
+    EXPECT_TRUE(played().empty());
+    Run(0.25);
+    EXPECT_EQ(played(), (std::vector<std::string>{"Pop", "Ding", "Clicks"}));
+    a.Hide(nullptr, 0.0f);
+    EXPECT_EQ(played(), (std::vector<std::string>{"Pop", "Ding", "Clicks", "Swoosh"}));
+    EXPECT_EQ(journal, (Journal{"a show", "a hide"}));
 }
 
 TEST(AnimatorContent, TemplatesAuthorSetsAndQueuesAndEventsCallTheParamlessOperations) {

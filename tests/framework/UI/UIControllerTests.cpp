@@ -164,6 +164,22 @@ TEST_F(UIControllerTest, AnExitButtonStartsOneHideHoweverOftenItIsPressed) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(UIControllerTest, AnAuthoredClickListCanHideItsOwnPanelsAnimators) {
+    m_content.Write("ui/menu.json", PanelTemplate("ShopPanel", R"("m_childElements": ["Body"])",
+                                                  R"({"name": "Body", "transform": {"$type": "RectTransform"},
+                                      "components": [{"$type": "TimedAnimator", "m_hideDuration": 0.1}]},
+                                     {"name": "Hide", "transform": {"$type": "RectTransform"}, "components": [
+                                      {"$type": "Button", "m_onClick": [
+                                          {"Target": "", "Component": "UIPanel", "Method": "HideParamless"}]}]})"));
+    WriteLabels({"ui/menu"});
+    Load();
+    ShopPanel& menu = controller->ShowPanel<ShopPanel>(false);
+    menu.GetObject().Find("Hide")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(menu.Context().State, AnimatorState::Hidden);
+    Run(0.15);
+    EXPECT_EQ(Corvane::uitests::Journal(), (Journal{"Body hidden"}));
+}
+
 TEST_F(UIControllerTest, AClassWithoutATemplateThrowsAndMakesNothing) {
     const size_t children = canvas->GetObject().ChildCount();
     try {
