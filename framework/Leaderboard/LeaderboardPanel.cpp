@@ -47,12 +47,13 @@ void LeaderboardPanel::LoadData(const std::vector<const UserData*>& allUsers, co
 BaseLeaderboardElement* LeaderboardPanel::CreateElement(
     const engine::AssetRef<engine::ObjectTemplate>& prefab, engine::Transform* parent) {
     const engine::ObjectTemplate* tpl = prefab.Get();
-    engine::Container* container = m_diContainer;
+    engine::Container* container =
+        m_hasContainerOwner && !m_containerOwner.GetAlive() ? nullptr : m_diContainer;
     if (!tpl || !container) {
         engine::WriteLog(engine::LogChannel::Error,
                          "LeaderboardPanel on '" + GetObject().Name() + "': the element template '" +
                              prefab.Address() + "' is " +
-                             (tpl ? "there but the panel has no container" : "missing"));
+                             (tpl ? "there but the panel has no live container" : "missing"));
         return nullptr;
     }
     engine::SceneObject& object =
@@ -70,6 +71,16 @@ BaseLeaderboardElement* LeaderboardPanel::CreateElement(
 void LeaderboardPanel::InjectDependencies(engine::Container& container) {
     UIPanel::InjectDependencies(container);
     m_diContainer = &container;
+    // The context that owns the container, when one up the tree does: once it is gone, so is the container.
+    for (engine::SceneObject* object = &GetObject(); object; object = object->Parent()) {
+        for (engine::Context* context : object->GetComponents<engine::Context>()) {
+            if (context->GetContainer() == &container) {
+                m_containerOwner.Reset(context);
+                m_hasContainerOwner = true;
+                return;
+            }
+        }
+    }
 }
 
 void LeaderboardPanel::Scroll(bool animate) {

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/di/Container.h"
+#include "engine/di/Context.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -86,9 +87,11 @@ private:
     engine::Ref<engine::Transform> m_leaderboardTop;
     engine::Ref<engine::RectTransform> m_leaderboardTopRect;
     engine::Ref<engine::VerticalLayoutGroup> m_topLayoutGroup;
-    /// The container that injected the panel (a container outlives what it injects, as for
-    /// `BaseController::DiContainer`); the elements are made through it.
+    /// The container that injected the panel, through which the elements are made, and the context that
+    /// owns it when one up the tree does (the container is not used once that context is gone).
     engine::Container* m_diContainer = nullptr;
+    engine::Ref<engine::Context> m_containerOwner;
+    bool m_hasContainerOwner = false;
     std::vector<engine::Ref<BaseLeaderboardElement>> m_fakeUsersElements;
     engine::Ref<BaseLeaderboardElement> m_userElement;
     int m_usersCount = 0;

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiRegistration.h"
+#include "framework/Animators/AnimatorsRegistration.h"
 #include "framework/AssetLoading/AssetDatabase.h"
 #include "framework/Controllers/LogController.h"
 #include "framework/Controllers/StateController.h"
@@ -63,6 +64,7 @@ public:
     explicit PanelWorld(const std::filesystem::path& root) {
         engine::RegisterUiTypes(m_types);
         Corvane::RegisterUiTypes(m_types);
+        RegisterAnimatorTypes(m_types);
         RegisterLeaderboardTypes(m_types);
         m_loader = std::make_unique<engine::AssetDatabase>(root, &m_types);
         engine::RegisterUiLoaders(*m_loader);
@@ -391,6 +393,13 @@ TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
         ASSERT_NE(panel.UserElement(), nullptr);
         EXPECT_EQ(panel.UserElement()->Context().State, AnimatorState::Showed);
         EXPECT_EQ(RowText(panel.UserElement()), "31 You 0");
+        // The authored show (backdrop fade, window scale) has finished.
+        EXPECT_EQ(panel.Context().State, AnimatorState::Showed);
+        for (const auto& child : panel.GetObject().Children()) {
+            if (child->Name() == "Window") {
+                EXPECT_NEAR(child->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+            }
+        }
         EXPECT_FALSE(world.Log.Contains("OpenGL error"));
         EXPECT_FALSE(world.Log.Contains("rror"));
 
