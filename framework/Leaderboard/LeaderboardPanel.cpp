@@ -71,16 +71,34 @@ BaseLeaderboardElement* LeaderboardPanel::CreateElement(
 void LeaderboardPanel::InjectDependencies(engine::Container& container) {
     UIPanel::InjectDependencies(container);
     m_diContainer = &container;
-    // The context that owns the container, when one up the tree does: once it is gone, so is the container.
-    for (engine::SceneObject* object = &GetObject(); object; object = object->Parent()) {
-        for (engine::Context* context : object->GetComponents<engine::Context>()) {
+    m_containerOwner.Reset(FindContainerOwner(container));
+    m_hasContainerOwner = m_containerOwner.Get() != nullptr;
+}
+
+engine::Context* LeaderboardPanel::FindContainerOwner(const engine::Container& container) const {
+    const auto owning = [&container](const engine::SceneObject& object) -> engine::Context* {
+        for (engine::Context* context : object.GetComponents<engine::Context>()) {
             if (context->GetContainer() == &container) {
-                m_containerOwner.Reset(context);
-                m_hasContainerOwner = true;
-                return;
+                return context;
+            }
+        }
+        return nullptr;
+    };
+    // Up the tree first (the usual case); a panel shown on the canvas by a level's container is not under
+    // the level, so then the scene's contexts, once per injection.
+    for (const engine::SceneObject* object = &GetObject(); object; object = object->Parent()) {
+        if (engine::Context* context = owning(*object)) {
+            return context;
+        }
+    }
+    for (const auto& root : GetScene().Roots()) {
+        for (engine::Context* context : root->GetComponentsInChildren<engine::Context>(true)) {
+            if (context->GetContainer() == &container) {
+                return context;
             }
         }
     }
+    return nullptr;
 }
 
 void LeaderboardPanel::Scroll(bool animate) {

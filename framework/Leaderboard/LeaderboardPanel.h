@@ -68,6 +68,8 @@ private:
     BaseLeaderboardElement* CreateElement(const engine::AssetRef<engine::ObjectTemplate>& prefab,
                                           engine::Transform* parent);
     engine::Routine ScrollAfterLayout(bool animate);
+    /// The context whose container `container` is, or null (a container made by hand).
+    engine::Context* FindContainerOwner(const engine::Container& container) const;
     /// A height of `rect` measured in the scroll view's local space.
     float HeightInScrollView(const engine::RectTransform& rect) const;
 
@@ -88,7 +90,7 @@ private:
     engine::Ref<engine::RectTransform> m_leaderboardTopRect;
     engine::Ref<engine::VerticalLayoutGroup> m_topLayoutGroup;
     /// The container that injected the panel, through which the elements are made, and the context that
-    /// owns it when one up the tree does (the container is not used once that context is gone).
+    /// owns it when there is one (the container is not used once that context is gone).
     engine::Container* m_diContainer = nullptr;
     engine::Ref<engine::Context> m_containerOwner;
     bool m_hasContainerOwner = false;

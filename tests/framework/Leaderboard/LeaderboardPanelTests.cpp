@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
+#include "engine/di/Context.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/IRenderer.h"
@@ -93,6 +94,7 @@ public:
             Frame();
         }
     }
+    engine::Container& Container() { return m_container; }
 
     engine::ScopedLogCapture Log;
 
@@ -243,6 +245,31 @@ TEST(LeaderboardPanel, AnElementKeepsACopyOfItsUser) {
     // Scrolling without a scroll view does nothing and does not fail.
     panel.Scroll(false);
     world.Frames(3);
+}
+
+TEST(LeaderboardPanel, APanelShownByALevelsContainerMakesNoRowsOnceTheLevelIsGone) {
+    engine::testing::ContentFolder content;
+    WritePanel(content, 3, 3);
+    PanelWorld world(content.Root());
+    // A level with its own context under the scene's container; the panel goes on the canvas.
+    engine::SceneObject& level = world.Scene.CreateObject("Level");
+    auto& context = level.AddComponent<engine::ObjectContext>();
+    world.Container().InjectObject(level);
+    ASSERT_NE(context.GetContainer(), nullptr);
+    LeaderboardPanel& first =
+        world.Controller->ShowPanel<LeaderboardPanel>(false, nullptr, 0, context.GetContainer());
+    LeaderboardPanel& second =
+        world.Controller->ShowPanel<LeaderboardPanel>(false, nullptr, 0, context.GetContainer());
+    Board board(4, 0);
+    first.LoadData(board.Sorted, &board.Data.Player);
+    EXPECT_EQ(first.FakeUsersElements().size(), 4u);
+
+    level.Destroy();
+    world.Frame();
+    second.LoadData(board.Sorted, &board.Data.Player);
+    EXPECT_TRUE(second.FakeUsersElements().empty());
+    EXPECT_EQ(second.UserElement(), nullptr);
+    EXPECT_TRUE(world.Log.Contains("has no live container"));
 }
 
 /// The bundled panel, opened through the controller, filled with a board of `rivals` rivals.
