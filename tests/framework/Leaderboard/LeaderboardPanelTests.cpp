@@ -388,6 +388,13 @@ TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
         std::string folder =
             (std::filesystem::temp_directory_path() / "quellar-leaderboard-render-XXXXXX").string();
         ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+        struct RemoveAtEnd {
+            std::string Path;
+            ~RemoveAtEnd() {
+                std::error_code ignored;
+                std::filesystem::remove_all(Path, ignored);
+            }
+        } removeAtEnd{folder};
         engine::ScopedDataFolder data(folder);
         PanelWorld world(engine::AssetDatabase::DefaultRoot());
 
@@ -437,8 +444,6 @@ TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
         engine::SaveScreenshot(*renderer, path.string());
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         std::cout << "leaderboard screenshot: " << path.string() << "\n";
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
