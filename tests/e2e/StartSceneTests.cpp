@@ -1,6 +1,7 @@
 // The bundled start scene builds from content, its services initialise and the first state runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameApp.h"
@@ -56,6 +57,9 @@ TEST(StartScene, BuildsFromContentWithEveryServiceAndEntersTheFirstStateWithoutE
         EXPECT_NE(panels->EventSystem(), nullptr);
         EXPECT_EQ(engine::UiEventSystem::Of(scene), panels->EventSystem());
         EXPECT_TRUE(panels->Panels().empty());
+        // Bound as a service that takes its templates from the start-up batch.
+        const auto needAssets = container.ResolveAll<Corvane::INeedAssets>();
+        EXPECT_NE(std::find(needAssets.begin(), needAssets.end(), panels), needAssets.end());
         Corvane::StateController& states = container.Resolve<Corvane::StateController>();
         engine::Animator* flow = states.GetAnimatorWrapper()->GetAnimator();
         ASSERT_NE(flow, nullptr);

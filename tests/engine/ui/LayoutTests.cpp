@@ -8,9 +8,11 @@
 
 #include "UiTestUtil.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -340,6 +342,26 @@ TEST_F(UiDirtyLayoutTest, ALeafElementAskingForAnotherSizeOrAFitterChangingModeR
     EXPECT_TRUE(LaidOut());
     EXPECT_NEAR(b.Size().y, 70, 1e-3f);
     EXPECT_FALSE(LaidOut());
+}
+
+TEST_F(UiDirtyLayoutTest, ANewTextRunsAPassThatFitsItAndTheSameTextDoesNot) {
+    if (!Font::Default()) {
+        GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    RectTransform& label = Add("Label");
+    auto& text = label.GetObject().AddComponent<Text>();
+    text.SetFont(Font::Default()).SetFontSize(40).SetWrapping(false).SetText("Farm");
+    label.GetObject().AddComponent<ContentSizeFitter>().SetHorizontalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
+    EXPECT_TRUE(LaidOut());
+    const float narrow = label.Size().x;
+    EXPECT_FALSE(LaidOut());
+    text.SetText("Farm");
+    EXPECT_FALSE(LaidOut());
+    text.SetText("Farm and town");
+    EXPECT_TRUE(LaidOut());
+    EXPECT_GT(label.Size().x, narrow * 2);
+    EXPECT_NEAR(label.Size().x, text.PreferredWidth(), 1e-3f);
 }
 
 TEST_F(UiDirtyLayoutTest, ASizeChangeIsNoticedOnceAfterThePassAndNotOnTheFirstPass) {

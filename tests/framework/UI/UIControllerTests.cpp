@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UiPanelsFixture.h"
+#include "framework/UI/UIPanelQueue.h"
 
 namespace Corvane::uitests {
 namespace other {
@@ -178,6 +179,33 @@ TEST_F(UIControllerTest, AnAuthoredClickListCanHideItsOwnPanelsAnimators) {
     EXPECT_EQ(menu.Context().State, AnimatorState::Hidden);
     Run(0.15);
     EXPECT_EQ(Corvane::uitests::Journal(), (Journal{"Body hidden"}));
+}
+
+TEST_F(UIControllerTest, AQueuePanelShowsItsChildrenInTurnAndHidesThemBackwardsBeforeItGoes) {
+    const auto child = [](const char* name) {
+        return std::string(R"({"name": ")") + name +
+               R"(", "transform": {"$type": "RectTransform"}, "components": [{"$type": "TimedAnimator",
+                   "m_showDuration": 0.1, "m_hideDuration": 0.1}]})";
+    };
+    m_content.Write("ui/steps.json",
+                    PanelTemplate("UIPanelQueue", R"("m_childElements": ["A", "B"], "m_parentOrder": 3)",
+                                  child("A") + ", " + child("B")));
+    WriteLabels({"ui/steps", "ui/shop"});
+    Load();
+    controller->ShowPanel<ShopPanel>(false);
+    bool shown = false;
+    UIPanelQueue& steps =
+        controller->ShowPanel<UIPanelQueue>(true, nullptr, 0, nullptr, [&] { shown = true; });
+    EXPECT_EQ(steps.GetObject().GetSiblingIndex(), 1);
+    Run(0.25);
+    EXPECT_TRUE(shown);
+    bool hidden = false;
+    controller->HidePanel<UIPanelQueue>(true, nullptr, [&] { hidden = true; });
+    Run(0.25);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(Corvane::uitests::Journal(), (Journal{"A shown", "B shown", "B hidden", "A hidden"}));
+    EXPECT_EQ(controller->GetPanel<UIPanelQueue>(), nullptr);
+    EXPECT_EQ(controller->Panels().size(), 1u);
 }
 
 TEST_F(UIControllerTest, AClassWithoutATemplateThrowsAndMakesNothing) {
