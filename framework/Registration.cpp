@@ -11,9 +11,11 @@
 #include "framework/Controllers/StateController.h"
 #include "framework/Haptic/HapticsController.h"
 #include "framework/Installers/GameInstaller.h"
+#include "framework/Leaderboard/LeaderboardController.h"
 #include "framework/ObjectAnimators/ObjectAnimatorsRegistration.h"
 #include "framework/Particles/ParticlesController.h"
 #include "framework/Saves/SaveController.h"
+#include "framework/SmoothLayout/SmoothLayoutRegistration.h"
 #include "framework/States/PostEntryState.h"
 #include "framework/Timers/TimersController.h"
 #include "framework/UI/UIRegistration.h"
@@ -40,6 +42,8 @@ void RegisterFrameworkTypes(engine::TypeRegistry& types) {
     RegisterAnimatorTypes(types);
     RegisterObjectAnimatorTypes(types);
     RegisterUiTypes(types);
+    RegisterLeaderboardTypes(types);
+    RegisterSmoothLayoutTypes(types);
     RegisterPostEntryState(engine::StateBehaviourRegistry::Shared());
 }
 

@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -100,6 +102,11 @@ void GameSave::WriteSaveFile(const std::filesystem::path& path, const std::strin
     std::filesystem::create_directories(path.parent_path());
     const std::filesystem::path temporary = path.string() + ".tmp";
     const std::string temporaryName = temporary.string();
+    // A temporary file left by a write that was killed half-way goes first.
+    std::error_code stale;
+    if (std::filesystem::is_regular_file(temporary, stale)) {
+        std::filesystem::remove(temporary, stale);
+    }
     try {
         FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (file.Get() < 0) {
@@ -130,19 +137,19 @@ std::optional<engine::Json> GameSave::ReadSaveFile(const std::filesystem::path& 
     }
     const std::string file = path.string();
     if (error) {
-        throw std::system_error(error, "cannot read " + file);
+        throw LeftInPlace("cannot read " + file + ": " + error.message());
     }
     if (status.type() != std::filesystem::file_type::regular) {
-        throw std::runtime_error("cannot read " + file + ": not a regular file");
+        throw LeftInPlace("cannot read " + file + ": not a regular file");
     }
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
-        ThrowErrno("cannot open " + file);
+        throw LeftInPlace("cannot open " + file + ": " + std::generic_category().message(errno));
     }
     std::ostringstream text;
     text << stream.rdbuf();
     if (stream.bad()) {
-        ThrowErrno("cannot read " + file);
+        throw LeftInPlace("cannot read " + file + ": " + std::generic_category().message(errno));
     }
     engine::Json document = engine::ParseJson(text.str(), file);
     if (!document.is_object()) {
@@ -154,23 +161,62 @@ std::optional<engine::Json> GameSave::ReadSaveFile(const std::filesystem::path& 
         throw engine::ContentError(file, "", "expected \"$type\" naming the saved type " + typeName);
     }
     if (type->get_ref<const std::string&>() != typeName) {
-        throw engine::ContentError(file, "/$type",
-                                   "expected a saved " + typeName + ", got " + engine::DescribeJson(*type));
+        // A record of a type that shares the short name: it is that type's good file, not ours to move.
+        throw LeftInPlace(
+            engine::ContentError(file, "/$type",
+                                 "expected a saved " + typeName + ", got " + engine::DescribeJson(*type))
+                .what());
     }
     return document;
 }
 
 void GameSave::KeepBroken(const std::filesystem::path& path) {
+    try {
+        KeepBrokenCopy(path);
+    } catch (const std::exception& failure) {
+        engine::WriteLog(engine::LogChannel::Warning,
+                         "Cannot keep the broken save " + path.string() + " aside. Reason " + failure.what());
+    }
+}
+
+void GameSave::KeepBrokenCopy(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::is_regular_file(path, error)) {
         return;
     }
-    const std::filesystem::path broken = path.string() + ".broken";
-    std::filesystem::rename(path, broken, error);
+    // Kept copies are "<file>.broken.<n>"; the next one takes a number above every copy there.
+    const std::string stem = path.filename().string() + ".broken.";
+    std::vector<unsigned long long> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0) {
+            continue;
+        }
+        const std::string digits = name.substr(stem.size());
+        if (digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        numbers.push_back(std::stoull(digits));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const auto copyPath = [&](unsigned long long number) {
+        return std::filesystem::path(path.string() + ".broken." + std::to_string(number));
+    };
+    // Oldest first: drop copies until the new one fits within the kept count.
+    size_t dropped = 0;
+    while (numbers.size() - dropped >= static_cast<size_t>(KeptBrokenCopies)) {
+        std::filesystem::remove(copyPath(numbers[dropped]), error);
+        ++dropped;
+    }
+    const std::filesystem::path copy = copyPath(numbers.empty() ? 1 : numbers.back() + 1);
+    std::filesystem::rename(path, copy, error);
     if (error) {
         engine::WriteLog(engine::LogChannel::Warning, "Cannot keep the broken save " + path.string() +
                                                           " aside. Reason " + error.message());
+        return;
     }
+    engine::WriteLog(engine::LogChannel::Warning,
+                     "Kept the broken save " + path.string() + " as " + copy.string());
 }
 
 void GameSave::DeleteFile(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,13 +22,21 @@ namespace Corvane {
 /// folder, is flushed to disk and renamed over the old file. A failure is one error line "Cannot save
 /// {0}. Reason {1}" (full type name, failure) and the old file stays as it was.
 ///
-/// Reading never throws: a missing file gives nothing silently; a file that cannot be read (truncated,
-/// not JSON, another type, a mistyped field) gives nothing, one error line "Save parse error. Reason:
-/// {0}", and is kept aside as `<file>.broken` (replacing an older one) so the progress can be recovered
-/// by hand. Polymorphic fields read and write through `engine::TypeRegistry::Default()`.
+/// Reading never throws: a missing file gives nothing silently. Any other failure gives nothing and one
+/// error line "Save parse error. Reason: {0}". A file that cannot be opened or read (permission
+/// denied, a read error, a folder in its place) or that holds a record of another type sharing the
+/// short name is left in place untouched. A file that was read and does not parse as the record (not
+/// JSON, truncated, no "$type", a mistyped field) is kept aside as `<file>.broken.<n>` before the owner's
+/// fresh record replaces it: numbers rise, the last `KeptBrokenCopies` copies stay (the oldest is
+/// dropped first), no kept copy is ever overwritten, and a warning line names the copy written.
+/// A temporary file left by a kill in the middle of a write is removed by the next write of that record.
+/// Polymorphic fields read and write through `engine::TypeRegistry::Default()`.
 /// Main thread only; every call completes before it returns.
 class GameSave {
 public:
+    /// How many kept copies of broken files of one record stay beside it.
+    static constexpr int KeptBrokenCopies = 3;
+
     /// `<data folder>/saves`.
     static std::filesystem::path GetDirectory();
 
@@ -78,6 +87,9 @@ public:
             std::optional<T> record(std::in_place);
             engine::ReadRecord(*json, *record, path.string());
             return record;
+        } catch (const LeftInPlace& error) {
+            LogParseError(error.what());
+            return std::nullopt;
         } catch (const std::exception& error) {
             LogParseError(error.what());
         } catch (...) {
@@ -112,17 +124,27 @@ public:
     }
 
 private:
+    /// A load failure that says nothing about the file's own content (it could not be read, or it
+    /// belongs to another type): the file stays where it is.
+    class LeftInPlace : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     static std::filesystem::path FilePathFor(std::string_view prefix, const std::string& shortName);
     /// Writes `{"$type": typeName, ...fields}` through a temporary file renamed over `path`; throws on
     /// failure after removing the temporary file.
     static void WriteSaveFile(const std::filesystem::path& path, const std::string& typeName,
                               engine::Json fields);
     /// Nothing when there is no file; the parsed document when it holds a record of `typeName`; throws
-    /// otherwise.
+    /// `LeftInPlace` when the file cannot be read or holds another type, another error when it does not
+    /// parse.
     static std::optional<engine::Json> ReadSaveFile(const std::filesystem::path& path,
                                                     const std::string& typeName);
-    /// Renames `path` to `path` + ".broken", replacing an older one; a failure is a warning line.
+    /// Renames `path` to the next `path` + ".broken.<n>", dropping the oldest copies beyond
+    /// `KeptBrokenCopies`; the copy written, or a failure, is a warning line.
     static void KeepBroken(const std::filesystem::path& path);
+    static void KeepBrokenCopy(const std::filesystem::path& path);
     static void DeleteFile(const std::filesystem::path& path);
     static void LogSaveError(const std::string& typeName, std::string_view reason);
     static void LogParseError(std::string_view reason);

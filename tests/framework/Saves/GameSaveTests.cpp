@@ -2,6 +2,7 @@
 #include "framework/Saves/GameSave.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -161,7 +162,7 @@ TEST_F(GameSaveFixture, AMissingFileGivesNothingSilentlyAndTryLoadKeepsTheFreshR
     EXPECT_TRUE(m_log.Lines().empty());
 }
 
-TEST_F(GameSaveFixture, ABrokenFileGivesNothingLogsTheParseErrorAndIsKeptAside) {
+TEST_F(GameSaveFixture, AFileThatDoesNotParseIsKeptAsTheNextNumberedCopyAndTheOldestIsDropped) {
     struct Case {
         const char* Name;
         std::string Text;
@@ -172,16 +173,18 @@ TEST_F(GameSaveFixture, ABrokenFileGivesNothingLogsTheParseErrorAndIsKeptAside) 
         {"empty", "", "not valid JSON"},
         {"not an object", "[1, 2]", "expected an object"},
         {"no type", R"({"Level": 4})", "expected \"$type\""},
-        {"another type", R"({"$type": "Corvane::savetests::Other", "Level": 4})",
-         "expected a saved Corvane::savetests::Profile"},
         {"mistyped field", R"({"$type": "Corvane::savetests::Profile", "Level": "four"})",
          "at /Level: expected an integer"},
         {"number too large for a double", R"({"$type": "Corvane::savetests::Profile", "Level": 1e999})",
          "at /Level: number overflow parsing '1e999'"},
     };
+    static_assert(GameSave::KeptBrokenCopies == 3);
     const std::filesystem::path file = GameSave::GetFilePath<Profile>();
-    const std::filesystem::path broken = file.string() + ".broken";
-    for (const Case& c : cases) {
+    const auto copy = [&](int number) {
+        return std::filesystem::path(file.string() + ".broken." + std::to_string(number));
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.Name);
         m_log.Clear();
         WriteText(file, c.Text);
@@ -197,27 +200,112 @@ TEST_F(GameSaveFixture, ABrokenFileGivesNothingLogsTheParseErrorAndIsKeptAside) 
         EXPECT_NE(errors[0].find(c.Reason), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
 
-        // The broken file is kept aside, replacing the one kept before; the next load is a plain miss.
+        // The file goes aside under the next number, and a warning names the copy written.
+        const int number = static_cast<int>(i) + 1;
         EXPECT_FALSE(std::filesystem::exists(file));
-        EXPECT_EQ(ReadText(broken), c.Text);
+        EXPECT_EQ(ReadText(copy(number)), c.Text);
+        ASSERT_EQ(m_log.Lines().size(), 2u);
+        EXPECT_EQ(m_log.Lines()[1].Channel, engine::LogChannel::Warning);
+        EXPECT_EQ(m_log.Lines()[1].Text,
+                  "Kept the broken save " + file.string() + " as " + copy(number).string());
+        // The copies kept before are never overwritten; beyond three the oldest is dropped first.
+        for (int older = 1; older < number; ++older) {
+            EXPECT_EQ(std::filesystem::exists(copy(older)), older > number - GameSave::KeptBrokenCopies)
+                << older;
+            if (std::filesystem::exists(copy(older))) {
+                EXPECT_EQ(ReadText(copy(older)), cases[static_cast<size_t>(older - 1)].Text) << older;
+            }
+        }
         m_log.Clear();
         EXPECT_FALSE(GameSave::Load<Profile>().has_value());
         EXPECT_TRUE(m_log.Lines().empty());
     }
 }
 
-TEST_F(GameSaveFixture, TypesSharingAShortNameShareAFileAndRefuseEachOthersRecord) {
+TEST_F(GameSaveFixture, TypesSharingAShortNameShareAFileAndRefuseEachOthersRecordLeavingItInPlace) {
     Outer::Data data;
     data.Launches = 5;
     GameSave::Save(data);
+    const std::filesystem::path file = GameSave::GetFilePath<Outer::Data>();
+    const std::string owned = ReadText(file);
 
-    EXPECT_FALSE(GameSave::Load<other::Data>().has_value());
+    // Two mismatches in a row: each is reported, neither moves or copies the owner's file.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_log.Clear();
+        EXPECT_FALSE(GameSave::Load<other::Data>().has_value());
+        ASSERT_EQ(m_log.Lines().size(), 1u);
+        const std::vector<std::string> errors = ErrorLines();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("Save parse error. Reason: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find("expected a saved Corvane::savetests::other::Data"), std::string::npos)
+            << errors[0];
+        EXPECT_EQ(ReadText(file), owned);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        EXPECT_EQ(entry.path(), file);
+    }
+    std::optional<Outer::Data> loaded = GameSave::Load<Outer::Data>();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Launches, 5);
+}
+
+TEST_F(GameSaveFixture, AFileThatCannotBeOpenedIsReportedAndLeftInPlace) {
+    // A folder stands where the file should be: it cannot be read, and stays as it is.
+    const std::filesystem::path file = GameSave::GetFilePath<Profile>();
+    std::filesystem::create_directories(file);
+    WriteText(file / "inside", "kept");
+
+    EXPECT_FALSE(GameSave::Load<Profile>().has_value());
     const std::vector<std::string> errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Save parse error. Reason: "), std::string::npos);
-    // The refused record is not lost: it waits beside the file.
-    const std::filesystem::path broken = GameSave::GetFilePath<Outer::Data>().string() + ".broken";
-    EXPECT_NE(ReadText(broken).find("\"Launches\": 5"), std::string::npos);
+    EXPECT_EQ(errors[0].rfind("Save parse error. Reason: cannot read " + file.string(), 0), 0u) << errors[0];
+    EXPECT_EQ(m_log.Lines().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(ReadText(file / "inside"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".broken.1"));
+}
+
+TEST_F(GameSaveFixture, AFileWithoutReadPermissionIsReportedAndLeftInPlace) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root: file permissions do not deny reads (the folder case covers "
+                        "the unreadable file)";
+    }
+    Profile profile;
+    profile.Level = 6;
+    GameSave::Save(profile);
+    const std::filesystem::path file = GameSave::GetFilePath<Profile>();
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+
+    EXPECT_FALSE(GameSave::Load<Profile>().has_value());
+    const std::vector<std::string> errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Save parse error. Reason: cannot open " + file.string(), 0), 0u) << errors[0];
+    EXPECT_EQ(m_log.Lines().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".broken.1"));
+
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::optional<Profile> loaded = GameSave::Load<Profile>();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Level, 6);
+}
+
+TEST_F(GameSaveFixture, ATemporaryFileLeftByAKilledWriteIsRemovedAtTheNextSave) {
+    const std::filesystem::path file = GameSave::GetFilePath<Profile>();
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    WriteText(temporary, R"({"$type": "Corvane::savetests::Profile", "Lev)");
+    // A load does not touch it (it is no record).
+    EXPECT_FALSE(GameSave::Load<Profile>().has_value());
+    EXPECT_TRUE(std::filesystem::exists(temporary));
+
+    Profile profile;
+    profile.Level = 8;
+    GameSave::Save(profile);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    std::optional<Profile> loaded = GameSave::Load<Profile>();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->Level, 8);
+    EXPECT_TRUE(m_log.Lines().empty());
 }
 
 TEST_F(GameSaveFixture, AFailedWriteLogsOnceAndLeavesTheOldFileWhole) {

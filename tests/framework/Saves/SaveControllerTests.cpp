@@ -154,7 +154,7 @@ TEST_F(SaveControllerFixture, ABrokenAggregateStartsEmptyAndIsKeptAside) {
     SaveController& saves = StartController();
     EXPECT_TRUE(saves.GameGameData.Saves.empty());
     EXPECT_TRUE(m_log.Contains("Save parse error. Reason: "));
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".broken"));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".broken.1"));
 }
 
 }  // namespace Corvane::aggregatetests
