@@ -441,6 +441,7 @@ TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
         const std::filesystem::path path =
             std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
             "leaderboard_panel.png";
+        std::filesystem::create_directories(path.parent_path());
         engine::SaveScreenshot(*renderer, path.string());
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         std::cout << "leaderboard screenshot: " << path.string() << "\n";
