@@ -152,11 +152,50 @@ void Scene::RefreshComponent(Component& component) {
     }
 }
 
+void Scene::Enlist(ListId list, Component& component) {
+    DispatchList& l = m_lists[list];
+    component.m_listIndex[list] = static_cast<uint32_t>(l.Items.size());
+    l.Items.push_back(&component);
+    ++l.Count;
+}
+
+void Scene::Delist(ListId list, Component& component) {
+    uint32_t& index = component.m_listIndex[list];
+    if (index == Component::NotListed) {
+        return;
+    }
+    DispatchList& l = m_lists[list];
+    l.Items[index] = nullptr;
+    --l.Count;
+    index = Component::NotListed;
+}
+
+size_t Scene::DispatchCount(Hook hook) const {
+    switch (hook) {
+        case Hook::FixedUpdate:
+            return m_lists[FixedUpdateList].Count;
+        case Hook::Update:
+            return m_lists[UpdateList].Count;
+        case Hook::LateUpdate:
+            return m_lists[LateUpdateList].Count;
+        default:
+            return 0;
+    }
+}
+
 void Scene::MakeLive(Component& component) {
     component.m_live = true;
-    component.m_liveIndex = m_live.size();
-    m_live.push_back(&component);
-    ++m_liveCount;
+    Enlist(AllLive, component);
+    // The update passes call only the components whose type overrides their hook.
+    if (component.Overrides(Hook::FixedUpdate)) {
+        Enlist(FixedUpdateList, component);
+    }
+    if (component.Overrides(Hook::Update)) {
+        Enlist(UpdateList, component);
+    }
+    if (component.Overrides(Hook::LateUpdate)) {
+        Enlist(LateUpdateList, component);
+    }
     if (!component.m_started) {
         m_pendingStarts.emplace_back(component);
     }
@@ -165,8 +204,9 @@ void Scene::MakeLive(Component& component) {
 
 void Scene::MakeDormant(Component& component) {
     component.m_live = false;
-    m_live[component.m_liveIndex] = nullptr;
-    --m_liveCount;
+    for (size_t list = 0; list < ListCount; ++list) {
+        Delist(static_cast<ListId>(list), component);
+    }
     Guarded(component, "OnDisabled", [&] { component.OnDisabled(); });
     if (!component.m_object->m_activeInHierarchy || component.m_destroyRequested) {
         m_routines.StopOwnedBy(component);
@@ -194,10 +234,13 @@ void Scene::FlushStarts() {
 }
 
 template <class F>
-void Scene::ForEachLive(const char* hook, F&& call) {
-    const size_t count = m_live.size();
+void Scene::ForEachLive(ListId list, const char* hook, F&& call) {
+    // Components that become live during the pass join at the end and first run in the next pass;
+    // ones that leave are nulled, and the list is only compacted between frames.
+    std::vector<Component*>& items = m_lists[list].Items;
+    const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = m_live[i];
+        Component* component = items[i];
         if (!component || !component->m_started) {
             continue;
         }
@@ -318,22 +361,25 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::CompactLive() {
-    const size_t holes = m_live.size() - m_liveCount;
-    if (holes < 256 || holes * 2 < m_live.size()) {
-        return;
-    }
-    size_t out = 0;
-    for (Component* component : m_live) {
-        if (component) {
-            component->m_liveIndex = out;
-            m_live[out++] = component;
+    for (size_t list = 0; list < ListCount; ++list) {
+        DispatchList& l = m_lists[list];
+        const size_t holes = l.Items.size() - l.Count;
+        if (holes < 256 || holes * 2 < l.Items.size()) {
+            continue;
         }
+        size_t out = 0;
+        for (Component* component : l.Items) {
+            if (component) {
+                component->m_listIndex[list] = static_cast<uint32_t>(out);
+                l.Items[out++] = component;
+            }
+        }
+        l.Items.resize(out);
     }
-    m_live.resize(out);
 }
 
 void Scene::SetApplicationPaused(bool paused) {
-    ForEachLive("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive(AllLive, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::Step(double deltaSeconds) {
@@ -360,7 +406,7 @@ void Scene::Step(double deltaSeconds) {
         t.m_fixedTime += fixed;
         t.m_inFixedStep = true;
         FlushStarts();
-        ForEachLive("OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
+        ForEachLive(FixedUpdateList, "OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
         for (auto& entry : m_systems) {
             entry.System->OnFixedStep(*this);
         }
@@ -372,13 +418,13 @@ void Scene::Step(double deltaSeconds) {
     }
 
     FlushStarts();
-    ForEachLive("OnUpdate", [](Component& c) { c.OnUpdate(); });
+    ForEachLive(UpdateList, "OnUpdate", [](Component& c) { c.OnUpdate(); });
     m_routines.RunFramePass();
     for (auto& entry : m_systems) {
         entry.System->OnUpdate(*this);
     }
     FlushStarts();
-    ForEachLive("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
+    ForEachLive(LateUpdateList, "OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
     for (auto& entry : m_systems) {
         entry.System->OnLateUpdate(*this);
     }

@@ -83,7 +83,10 @@ public:
     static void ReportHookError(const Component& component, const char* hook, std::exception_ptr error);
 
     /// Number of components whose enable hook has run and that are not disabled.
-    size_t LiveComponentCount() const { return m_liveCount; }
+    size_t LiveComponentCount() const { return m_lists[AllLive].Count; }
+    /// Number of live components whose type overrides `hook` (one of the update hooks): the ones its
+    /// pass calls.
+    size_t DispatchCount(Hook hook) const;
 
 private:
     friend class SceneObject;
@@ -104,14 +107,29 @@ private:
     void FlushDestroys();
     void TearDown(SceneObject& object);
     void TearDown(Component& component);
+    // The live components of one pass, in the order they became live; null where one left, filled in
+    // at the end of a frame once at least half are holes (so leaving costs amortised O(1)).
+    struct DispatchList {
+        std::vector<Component*> Items;
+        size_t Count = 0;
+    };
+    enum ListId : size_t {
+        AllLive = 0,
+        FixedUpdateList = 1,
+        UpdateList = 2,
+        LateUpdateList = 3,
+        ListCount = 4
+    };
+
+    void Enlist(ListId list, Component& component);
+    void Delist(ListId list, Component& component);
     template <class F>
-    void ForEachLive(const char* hook, F&& call);
+    void ForEachLive(ListId list, const char* hook, F&& call);
     void CompactLive();
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::unique_ptr<SceneObject> m_staging;
-    std::vector<Component*> m_live;  // in the order components became live; null where one left
-    size_t m_liveCount = 0;
+    DispatchList m_lists[ListCount];
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<Ref<Object>> m_pendingDestroys;
     std::vector<SystemEntry> m_systems;

@@ -92,6 +92,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     auto& to = parent ? parent->m_children : m_scene->m_roots;
     to.push_back(std::move(self));
     m_parent = parent;
+    m_transform->MarkWorldDirty();
 
     if (worldPositionStays) {
         m_transform->SetPosition(position);
@@ -186,6 +187,10 @@ void SceneObject::SwapTransform(std::unique_ptr<Transform> replacement) {
     replacement->m_created = old.m_created;
     m_transform = replacement.get();
     m_components[0] = std::move(replacement);
+    // The children's cached poses hang from the old transform.
+    for (const auto& child : m_children) {
+        child->m_transform->MarkWorldDirty();
+    }
     m_scene->RefreshComponent(*m_transform);
 }
 
