@@ -54,10 +54,15 @@ Scene::Scene() : m_routines(*this) {
 Scene::~Scene() {
     m_tearingDown = true;
     while (!m_roots.empty()) {
-        // By identity: a hook may add roots meanwhile, which are torn down in their turn.
+        // Last first, each deleted after its tear-down. A hook may add roots meanwhile, which are torn
+        // down in their turn; only then is the root looked for, so the whole is linear in the roots.
         SceneObject* root = m_roots.back().get();
         TearDown(*root);
-        std::erase_if(m_roots, [root](const auto& p) { return p.get() == root; });
+        if (m_roots.back().get() == root) {
+            m_roots.pop_back();
+        } else {
+            std::erase_if(m_roots, [root](const auto& p) { return p.get() == root; });
+        }
     }
     TearDown(*m_staging);
     m_staging.reset();
