@@ -52,6 +52,7 @@ Scene::Scene() : m_routines(*this) {
 }
 
 Scene::~Scene() {
+    m_mainThread->Close();
     m_tearingDown = true;
     while (!m_roots.empty()) {
         // Last first, each deleted after its tear-down. A hook may add roots meanwhile, which are torn
@@ -383,6 +384,14 @@ void Scene::CompactLive() {
     }
 }
 
+template <class F>
+void Scene::ForEachSystem(F&& call) {
+    // By index: a hook run from a system may add another (the tween manager, on first use).
+    for (size_t i = 0; i < m_systems.size(); ++i) {
+        call(*m_systems[i].System);
+    }
+}
+
 void Scene::SetApplicationPaused(bool paused) {
     ForEachLive(AllLive, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
@@ -401,6 +410,7 @@ void Scene::Step(double deltaSeconds) {
     t.m_time += scaled;
     t.m_unscaledTime += deltaSeconds;
 
+    m_mainThread->Drain();
     MainThreadQueue::Shared().Drain();
     FlushStarts();
 
@@ -412,9 +422,7 @@ void Scene::Step(double deltaSeconds) {
         t.m_inFixedStep = true;
         FlushStarts();
         ForEachLive(FixedUpdateList, "OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
-        for (auto& entry : m_systems) {
-            entry.System->OnFixedStep(*this);
-        }
+        ForEachSystem([this](SceneSystem& system) { system.OnFixedStep(*this); });
         m_routines.RunFixedStepPass();
         t.m_inFixedStep = false;
     }
@@ -425,19 +433,13 @@ void Scene::Step(double deltaSeconds) {
     FlushStarts();
     ForEachLive(UpdateList, "OnUpdate", [](Component& c) { c.OnUpdate(); });
     m_routines.RunFramePass();
-    for (auto& entry : m_systems) {
-        entry.System->OnUpdate(*this);
-    }
+    ForEachSystem([this](SceneSystem& system) { system.OnUpdate(*this); });
     FlushStarts();
     ForEachLive(LateUpdateList, "OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
-    for (auto& entry : m_systems) {
-        entry.System->OnLateUpdate(*this);
-    }
+    ForEachSystem([this](SceneSystem& system) { system.OnLateUpdate(*this); });
     m_routines.RunEndOfFramePass();
     FlushDestroys();
-    for (auto& entry : m_systems) {
-        entry.System->OnEndOfFrame(*this);
-    }
+    ForEachSystem([this](SceneSystem& system) { system.OnEndOfFrame(*this); });
     CompactLive();
     ++t.m_frameCount;
     m_stepping = false;

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
+#include "engine/routine/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ public:
     const Time& GetTime() const { return m_time; }
     Time& GetTime() { return m_time; }
     RoutineScheduler& Routines() { return m_routines; }
+    /// The queue of work other threads hand to this scene, drained at the start of each frame (before
+    /// the process-wide `MainThreadQueue::Shared()`). Keep the pointer to post from a worker thread:
+    /// once the scene is gone, posted work is dropped.
+    const std::shared_ptr<MainThreadQueue>& MainThread() const { return m_mainThread; }
 
     /// Tells every enabled component that the application was paused or resumed.
     void SetApplicationPaused(bool paused);
@@ -126,6 +131,8 @@ private:
     template <class F>
     void ForEachLive(ListId list, const char* hook, F&& call);
     void CompactLive();
+    template <class F>
+    void ForEachSystem(F&& call);
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::unique_ptr<SceneObject> m_staging;
@@ -135,6 +142,7 @@ private:
     std::vector<SystemEntry> m_systems;
     Time m_time;
     RoutineScheduler m_routines;
+    std::shared_ptr<MainThreadQueue> m_mainThread = std::make_shared<MainThreadQueue>();
     bool m_tearingDown = false;
     bool m_stepping = false;
 };

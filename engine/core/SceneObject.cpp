@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
@@ -86,9 +87,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const glm::vec3 scale = m_transform->LossyScale();
 
     auto& from = m_parent ? m_parent->m_children : m_scene->m_roots;
-    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    // From the back: objects moved out again soon after they came (pooled instances) are found at once.
+    auto it = std::find_if(from.rbegin(), from.rend(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
-    from.erase(it);
+    from.erase(std::next(it).base());
     auto& to = parent ? parent->m_children : m_scene->m_roots;
     to.push_back(std::move(self));
     m_parent = parent;
