@@ -32,15 +32,31 @@ public:
     long m_ticks = 0;
 };
 
-/// A prop's component with a few authored fields.
+/// The components of a prop, as the field crops of bench/assets.cpp: authored values, a reference
+/// inside the tree and a second component.
 class Prop : public engine::Component {
 public:
     float m_weight = 1;
+    int m_xp = 0;
     std::string m_kind;
+    engine::Ref<engine::SceneObject> m_anchor;
     template <class V>
     void VisitFields(V& v) {
         v("m_weight", m_weight);
+        v("m_xp", m_xp);
         v("m_kind", m_kind);
+        v("m_anchor", m_anchor);
+    }
+};
+
+class Sway : public engine::Component {
+public:
+    glm::vec3 m_axis{0, 1, 0};
+    float m_amount = 0;
+    template <class V>
+    void VisitFields(V& v) {
+        v("m_axis", m_axis);
+        v("m_amount", m_amount);
     }
 };
 
@@ -93,25 +109,28 @@ void HookDispatchAgainstRawLoop(benchmark::State& state) {
 }
 BENCHMARK(HookDispatchAgainstRawLoop)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-/// A content folder with a crate template: a root and `parts` children, each with a prop component.
+/// A content folder with a crate template: a root and `parts` children, each with a prop (whose anchor
+/// is the first part) and a sway.
 class CrateContent {
 public:
     explicit CrateContent(int parts) {
         m_root =
             std::filesystem::temp_directory_path() / ("quellar-bench-scene-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_root / "templates");
-        std::string text =
-            R"({"$kind": "template", "name": "Crate", "components": [{"$type": "Prop"}], "children": [)";
+        const std::string components =
+            R"("components": [{"$type": "Prop", "m_weight": 2.5, "m_xp": 3, "m_kind": "Plank", "m_anchor": "Part0"},
+            {"$type": "Sway", "m_axis": [0, 0, 1], "m_amount": 0.2}])";
+        std::string text = R"({"$kind": "template", "name": "Crate", )" + components + R"(, "children": [)";
         for (int i = 0; i < parts; ++i) {
             text += i ? "," : "";
             text += R"({"name": "Part)" + std::to_string(i) + R"(", "transform": {"position": [0, )" +
-                    std::to_string(i) +
-                    R"(, 0]}, "components": [{"$type": "Prop", "m_weight": 2, "m_kind": "Plank"}]})";
+                    std::to_string(i) + R"(, 0], "rotation": [0, 45, 0]}, )" + components + "}";
         }
         text += "]}";
         std::ofstream(m_root / "labels.json") << "{}";
         std::ofstream(m_root / "templates/crate.json") << text;
         m_types.Register<benchscene::Prop>();
+        m_types.Register<benchscene::Sway>();
     }
     ~CrateContent() { std::filesystem::remove_all(m_root); }
     const std::filesystem::path& Root() const { return m_root; }
@@ -123,7 +142,7 @@ private:
 };
 
 // Taking and returning a pooled crate against instantiating and destroying it (one frame each, so the
-// destruction is carried out), for a crate of 8 objects.
+// destruction is carried out), for a crate of 8 objects and 24 components, 10 or 100 crates a frame.
 void PoolAgainstInstantiate(benchmark::State& state) {
     CrateContent content(7);
     engine::AssetDatabase assets(content.Root(), &content.Types());
@@ -131,9 +150,9 @@ void PoolAgainstInstantiate(benchmark::State& state) {
     engine::Scene scene;
     engine::Container container;
     engine::ObjectPool pool(crate, container, scene);
-    constexpr int Batch = 100;
-    pool.Prewarm(Batch);
-    std::vector<engine::SceneObject*> taken(Batch);
+    const auto batch = static_cast<size_t>(state.range(0));
+    pool.Prewarm(batch);
+    std::vector<engine::SceneObject*> taken(batch);
     Clock::duration poolTime{};
     Clock::duration instantiateTime{};
     for (auto _ : state) {
@@ -157,12 +176,12 @@ void PoolAgainstInstantiate(benchmark::State& state) {
         poolTime += t1 - t0;
         instantiateTime += t2 - t1;
     }
-    const auto n = static_cast<double>(state.iterations()) * Batch;
+    const auto n = static_cast<double>(state.iterations() * state.range(0));
     state.counters["pool_us"] = Millis(poolTime) * 1000.0 / n;
     state.counters["instantiate_us"] = Millis(instantiateTime) * 1000.0 / n;
     state.counters["speedup"] = Millis(instantiateTime) / Millis(poolTime);
 }
-BENCHMARK(PoolAgainstInstantiate)->Unit(benchmark::kMillisecond);
+BENCHMARK(PoolAgainstInstantiate)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Destroying a scene of `count` root objects (each with a transform only), and destroying the same
 // number of roots in one frame of a scene that goes on.

@@ -94,7 +94,15 @@ SceneObject& ObjectPool::TakeWaiting(SceneObject* parent) {
     }
     instance->SetParent(parent, false);
     DropDeadOut();
-    m_out[instance] = instance;
+    if (m_spareNodes.empty()) {
+        m_out.emplace(instance, instance);
+    } else {
+        OutMap::node_type node = std::move(m_spareNodes.back());
+        m_spareNodes.pop_back();
+        node.key() = instance;
+        node.mapped() = instance;
+        m_out.insert(std::move(node));
+    }
     return *instance;
 }
 
@@ -120,7 +128,7 @@ void ObjectPool::Return(SceneObject& instance) {
         }
         throw std::invalid_argument("Object pool: '" + instance.Name() + "' was not taken from this pool");
     }
-    m_out.erase(out);
+    m_spareNodes.push_back(m_out.extract(out));
     if (instance.IsDestroyRequested()) {
         return;  // on its way out: dropped
     }

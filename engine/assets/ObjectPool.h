@@ -69,7 +69,9 @@ private:
     std::vector<Ref<SceneObject>> m_waiting;
     // Instances out, by address; each entry is checked against its handle, so the address of a dead
     // instance reused by a new object is not taken for ours.
-    std::unordered_map<const SceneObject*, Ref<SceneObject>> m_out;
+    using OutMap = std::unordered_map<const SceneObject*, Ref<SceneObject>>;
+    OutMap m_out;
+    std::vector<OutMap::node_type> m_spareNodes;  // reused, so that taking does not allocate
     size_t m_outAtLastSweep = 0;
 };
 

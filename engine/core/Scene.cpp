@@ -45,6 +45,29 @@ void CollectPreOrder(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
 
 }  // namespace
 
+void Scene::SettleActive(SceneObject& object, std::vector<Ref<SceneObject>>& out) {
+    object.m_activeInHierarchy =
+        object.m_activeSelf && (object.m_parent ? object.m_parent->m_activeInHierarchy : true);
+    out.emplace_back(object);
+    for (const auto& child : object.m_children) {
+        SettleActive(*child, out);
+    }
+}
+
+Scene::ScratchList::ScratchList(Scene& scene) : m_scene(scene) {
+    if (scene.m_scratch.empty()) {
+        List.reserve(16);
+    } else {
+        List = std::move(scene.m_scratch.back());
+        scene.m_scratch.pop_back();
+    }
+}
+
+Scene::ScratchList::~ScratchList() {
+    List.clear();
+    m_scene.m_scratch.push_back(std::move(List));
+}
+
 Scene::Scene() : m_routines(*this) {
     m_staging.reset(new SceneObject(*this, "<staging>"));
     m_staging->m_activeSelf = false;
@@ -115,13 +138,16 @@ void Scene::ReportHookError(const Component& component, const char* hook, std::e
 }
 
 void Scene::RefreshSubtree(SceneObject& root) {
-    // First settle every flag of the subtree, then run the hooks, so hooks see a consistent tree.
-    std::vector<Ref<SceneObject>> order;
-    CollectPreOrder(root, order);
-    for (const Ref<SceneObject>& ref : order) {
-        SceneObject& o = *ref;
-        o.m_activeInHierarchy = o.m_activeSelf && (o.m_parent ? o.m_parent->m_activeInHierarchy : true);
+    // Below the root, each object's state follows from its own flag and the root's: when the root's does
+    // not change, nothing in the subtree does (a pooled instance moved while inactive costs nothing).
+    const bool active = root.m_activeSelf && (root.m_parent ? root.m_parent->m_activeInHierarchy : true);
+    if (active == root.m_activeInHierarchy) {
+        return;
     }
+    // First settle every flag of the subtree, then run the hooks, so hooks see a consistent tree.
+    ScratchList scratch(*this);
+    std::vector<Ref<SceneObject>>& order = scratch.List;
+    SettleActive(root, order);
     for (const Ref<SceneObject>& ref : order) {
         SceneObject* o = ref.Get();
         if (!o || o->m_torn) {
@@ -255,7 +281,8 @@ void Scene::ForEachLive(ListId list, const char* hook, F&& call) {
 }
 
 void Scene::TearDown(SceneObject& root) {
-    std::vector<Ref<SceneObject>> order;
+    ScratchList scratch(*this);
+    std::vector<Ref<SceneObject>>& order = scratch.List;
     CollectPreOrder(root, order);
     // Before any hook: from here on the subtree takes no new children or components and none of it
     // moves, so the list above stays the whole tree.

@@ -105,6 +105,8 @@ private:
     // Brings the component's live state in line with its flags, running created/enabled/disabled hooks.
     void RefreshComponent(Component& component);
     void RefreshSubtree(SceneObject& root);
+    // Works out the active-in-hierarchy flags of the subtree (no hook runs) and lists it in pre-order.
+    static void SettleActive(SceneObject& object, std::vector<Ref<SceneObject>>& out);
     void MakeLive(Component& component);
     void MakeDormant(Component& component);
     void RequestDestroy(Object& object);
@@ -134,9 +136,23 @@ private:
     template <class F>
     void ForEachSystem(F&& call);
 
+    // A list of objects borrowed for one walk of a subtree and given back after, so walks (which may
+    // nest, through hooks) do not allocate once the scene has run a while.
+    struct ScratchList {
+        explicit ScratchList(Scene& scene);
+        ~ScratchList();
+        ScratchList(const ScratchList&) = delete;
+        ScratchList& operator=(const ScratchList&) = delete;
+        std::vector<Ref<SceneObject>> List;
+
+    private:
+        Scene& m_scene;
+    };
+
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::unique_ptr<SceneObject> m_staging;
     DispatchList m_lists[ListCount];
+    std::vector<std::vector<Ref<SceneObject>>> m_scratch;
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<Ref<Object>> m_pendingDestroys;
     std::vector<SystemEntry> m_systems;

@@ -82,9 +82,14 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
                                (parent ? parent->m_name : "the roots") + "': '" +
                                (m_dying ? m_name : parent->m_name) + "' is being destroyed");
     }
-    const glm::vec3 position = m_transform->Position();
-    const glm::quat rotation = m_transform->Rotation();
-    const glm::vec3 scale = m_transform->LossyScale();
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    if (worldPositionStays) {
+        position = m_transform->Position();
+        rotation = m_transform->Rotation();
+        scale = m_transform->LossyScale();
+    }
 
     auto& from = m_parent ? m_parent->m_children : m_scene->m_roots;
     // From the back: objects moved out again soon after they came (pooled instances) are found at once.

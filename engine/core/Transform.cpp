@@ -79,6 +79,9 @@ void Transform::SetLocalPosition(const glm::vec3& position) {
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (rotation == m_localRotation) {
+        return;  // the stored value is normalized already
+    }
     const glm::quat normalized = glm::normalize(rotation);
     if (normalized != m_localRotation) {
         m_localRotation = normalized;
@@ -102,22 +105,9 @@ void Transform::MarkWorldDirty() {
     if (!m_object) {
         return;
     }
-    // Depth first with an explicit stack: chains can be deep, and most subtrees are clean.
-    std::vector<SceneObject*> stack;
     for (const auto& child : m_object->Children()) {
-        stack.push_back(child.get());
-    }
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
-        Transform* transform = object->m_transform;
-        if (!transform || transform->m_worldDirty) {
-            continue;
-        }
-        transform->m_worldDirty = true;
-        transform->m_inverseDirty = true;
-        for (const auto& child : object->Children()) {
-            stack.push_back(child.get());
+        if (Transform* transform = child->m_transform) {
+            transform->MarkWorldDirty();
         }
     }
 }
