@@ -60,6 +60,19 @@ public:
     }
 };
 
+/// Waits a frame at a time for as long as it lives, as an idle prop's routine would.
+class Idler : public engine::Component {
+public:
+    void OnEnabled() override { StartRoutine(Idle()); }
+
+private:
+    static engine::Routine Idle() {
+        while (true) {
+            co_await engine::NextFrame{};
+        }
+    }
+};
+
 }  // namespace benchscene
 
 namespace {
@@ -217,6 +230,22 @@ void DestroyManyRoots(benchmark::State& state) {
     state.counters["one_frame_ms"] = Millis(frameTime) / n;
 }
 BENCHMARK(DestroyManyRoots)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Destroying a scene of `count` roots that each run a routine.
+void DestroyRootsWithRoutines(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<engine::Scene>();
+        for (size_t i = 0; i < count; ++i) {
+            scene->CreateObject("Root").AddComponent<benchscene::Idler>();
+        }
+        scene->Step(0.016);
+        state.ResumeTiming();
+        scene.reset();
+    }
+}
+BENCHMARK(DestroyRootsWithRoutines)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
