@@ -154,8 +154,9 @@ private:
     engine::TypeRegistry m_types;
 };
 
-// Taking and returning a pooled crate against instantiating and destroying it (one frame each, so the
-// destruction is carried out), for a crate of 8 objects and 24 components, 10 or 100 crates a frame.
+// Taking and returning a pooled crate against instantiating and destroying it, for a crate of 8 objects
+// and 24 components, 10 or 100 crates a frame; each copy lives through one frame (its start included)
+// and goes in the next, whose end carries out the destruction.
 void PoolAgainstInstantiate(benchmark::State& state) {
     CrateContent content(7);
     engine::AssetDatabase assets(content.Root(), &content.Types());
@@ -169,10 +170,12 @@ void PoolAgainstInstantiate(benchmark::State& state) {
     Clock::duration poolTime{};
     Clock::duration instantiateTime{};
     for (auto _ : state) {
+        // Each copy lives through one frame, as a spawned prop would, before it goes.
         const auto t0 = Clock::now();
         for (auto& object : taken) {
             object = &pool.Take(nullptr, {1, 0, 0}, {1, 0, 0, 0});
         }
+        scene.Step(0.016);
         for (auto* object : taken) {
             pool.Return(*object);
         }
@@ -181,6 +184,7 @@ void PoolAgainstInstantiate(benchmark::State& state) {
         for (auto& object : taken) {
             object = &engine::Instantiate(crate, container, scene, nullptr, {1, 0, 0}, {1, 0, 0, 0});
         }
+        scene.Step(0.016);
         for (auto* object : taken) {
             object->Destroy();
         }

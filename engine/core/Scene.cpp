@@ -240,7 +240,8 @@ void Scene::MakeDormant(Component& component) {
         Delist(static_cast<ListId>(list), component);
     }
     Guarded(component, "OnDisabled", [&] { component.OnDisabled(); });
-    if (!component.m_object->m_activeInHierarchy || component.m_destroyRequested) {
+    if (component.m_routineCount > 0 &&
+        (!component.m_object->m_activeInHierarchy || component.m_destroyRequested)) {
         m_routines.StopOwnedBy(component);
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/routine/MainThreadQueue.h"
 #include "engine/routine/Task.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,29 @@ TEST(SceneCameraRigs, EachSceneMovesAndChoosesAmongItsOwnRigs) {
     ASSERT_NE(town.GetSystem<CameraRigSystem>(), nullptr);
     EXPECT_EQ(town.GetSystem<CameraRigSystem>()->ActiveRig(), &townRig);
     EXPECT_EQ(town.GetSystem<CameraRigSystem>()->Pose().Position, glm::vec3(2, 0, 0));
+}
+
+struct CountingSystem : SceneSystem {
+    void OnUpdate(Scene&) override { ++Updates; }
+    int Updates = 0;
+};
+
+TEST(SceneCameraRigs, ARigThatGoesLiveFromASystemsPassAddsItsSystemSafely) {
+    Scene scene;
+    // The tween pass runs the call; the rig it makes adds the camera-rig system to the list being run,
+    // which grows under the systems still to come in that pass.
+    TweenManager& tweens = TweenManager::Of(scene);
+    CountingSystem& after = scene.AddSystem<CountingSystem>();
+    tweens.DelayedCall(0.0f, [&scene] {
+        for (int i = 0; i < 8; ++i) {
+            scene.AddSystem<CountingSystem>();
+        }
+        scene.CreateObject("Rig").AddComponent<CameraRig>();
+    });
+    scene.Run(3, 0.02);
+    EXPECT_EQ(after.Updates, 3);
+    ASSERT_NE(scene.GetSystem<CameraRigSystem>(), nullptr);
+    EXPECT_NE(scene.GetSystem<CameraRigSystem>()->ActiveRig(), nullptr);
 }
 
 // Counts its frames alive, so a coroutine frame that leaks shows.
