@@ -145,7 +145,13 @@ void ObjectPool::Return(SceneObject& instance) {
         instance.Destroy();
         return;
     }
-    instance.SetParent(holder, false);
+    try {
+        instance.SetParent(holder, false);
+    } catch (const std::logic_error&) {
+        // Its tree's destruction is under way (returned from a disable or destroy hook): it goes with
+        // the tree.
+        return;
+    }
     ResetToTemplate(instance, tpl->Root(), true);
     m_waiting.emplace_back(instance);
 }

@@ -28,7 +28,8 @@ class SceneObject;
 ///   tweens of its objects and components, moves it back under the holder and puts the local pose of
 ///   every object of its tree back to the template's. Returning an instance that waits already is
 ///   harmless; one that is not from this pool is refused (throws `std::invalid_argument`).
-/// - An instance destroyed while out, or while waiting, is dropped from the pool.
+/// - An instance destroyed while out, or while waiting, is dropped from the pool; so is one returned
+///   while the tree it hangs in is being destroyed.
 /// - Destroying the pool destroys the waiting instances (at the end of the frame) and its holder;
 ///   instances out at that moment stay in the scene as ordinary objects.
 /// The template and the scene are held by handle; the container must outlive the pool (as it

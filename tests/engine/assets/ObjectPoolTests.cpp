@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentFolder.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
@@ -187,6 +189,41 @@ TEST_F(Pool, InstancesDestroyedWhileOutOrWaitingAreDropped) {
     SceneObject& fresh = pool.Take();  // built anew
     EXPECT_TRUE(fresh.ActiveInHierarchy());
     EXPECT_EQ(pool.OutCount(), 1u);
+}
+
+/// Owns a pool and hands its instance back when its object goes, as a spawner would.
+class Spawner : public Component {
+public:
+    std::unique_ptr<ObjectPool> Pool;
+    Ref<SceneObject> Spawned;
+    void OnDisabled() override {
+        if (SceneObject* spawned = Spawned.Get()) {
+            Pool->Return(*spawned);
+        }
+    }
+};
+
+TEST_F(Pool, AnInstanceReturnedFromItsDyingParentsHookGoesWithTheTreeAndTeardownIsClean) {
+    ScopedLogCapture log;
+    auto owned = std::make_unique<Scene>();
+    SceneObject& yard = owned->CreateObject("Yard");
+    Spawner& spawner = yard.AddComponent<Spawner>();
+    spawner.Pool = std::make_unique<ObjectPool>(Crate(), container, *owned);
+    spawner.Pool->Prewarm(2);
+    spawner.Spawned = &spawner.Pool->Take(&yard);
+    Ref<SceneObject> spawned = spawner.Spawned;
+    yard.Destroy();
+    owned->Step(0.02);  // the spawner returns it while the yard is torn down: it goes with the yard
+    EXPECT_FALSE(spawned);
+    EXPECT_FALSE(log.Contains("Exception"));
+
+    // A scene torn down with a pool owned by one of its components.
+    SceneObject& shed = owned->CreateObject("Shed");
+    Spawner& second = shed.AddComponent<Spawner>();
+    second.Pool = std::make_unique<ObjectPool>(Crate(), container, *owned);
+    second.Spawned = &second.Pool->Take(&shed);
+    owned.reset();
+    EXPECT_FALSE(log.Contains("Exception"));
 }
 
 TEST_F(Pool, DestroyingThePoolTakesTheWaitingInstancesAndLeavesTheOnesOut) {
