@@ -63,11 +63,16 @@ ObjectPool::~ObjectPool() {
 SceneObject& ObjectPool::Build() {
     const ObjectTemplate* tpl = m_template.Get();
     SceneObject* holder = m_holder.Get();
-    if (!tpl || !holder) {
-        throw std::logic_error(std::string("Object pool: its ") + (tpl ? "scene" : "template") + " is gone");
+    Container* container = m_container.Get();
+    if (!tpl || !holder || !container) {
+        throw std::logic_error(std::string("Object pool: its ") +
+                               (!tpl      ? "template"
+                                : !holder ? "scene"
+                                          : "container") +
+                               " is gone");
     }
     SceneObject& root = BuildInactive(*tpl, holder->GetScene(), holder);
-    m_container->InjectObject(root);
+    container->InjectObject(root);
     return root;
 }
 

@@ -65,7 +65,7 @@ private:
     void DropDeadOut();
 
     Ref<const ObjectTemplate> m_template;
-    Container* m_container;
+    Ref<Container> m_container;
     Ref<SceneObject> m_holder;
     std::vector<Ref<SceneObject>> m_waiting;
     // Instances out, by address; each entry is checked against its handle, so the address of a dead
