@@ -38,6 +38,16 @@ public:
     bool IsTaken() const { return m_taken; }
     const EnergyBoosterContext& Context() const { return m_context; }
 
+    /// For building in code: set before injection.
+    MonoEnergyBooster& SetContext(EnergyBoosterContext context) {
+        m_context = context;
+        return *this;
+    }
+    MonoEnergyBooster& SetOnSpawn(Corvane::AnimatorElement* onSpawn) {
+        m_onSpawn = onSpawn;
+        return *this;
+    }
+
     template <class V>
     void VisitFields(V& v) {
         v("m_context", m_context);
