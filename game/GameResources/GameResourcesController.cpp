@@ -128,8 +128,9 @@ void GameResourcesController::OnChanged(CurrencyType type, const Args& args) {
                                                        ProgressSettings::Default()}});
     }
     if (m_logAmount) {
-        Log("[" + NameOf(type) + "] Amount: " + std::to_string(args.Resource.Amount()), kCyan,
-            Corvane::LogLevel::Info);
+        std::string line = "[";
+        line.append(NameOf(type)).append("] Amount: ").append(std::to_string(args.Resource.Amount()));
+        Log(line, kCyan, Corvane::LogLevel::Info);
     }
 }
 
