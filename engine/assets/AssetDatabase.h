@@ -11,7 +11,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FieldReader.h"
 #include "engine/routine/Task.h"

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/TypeName.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

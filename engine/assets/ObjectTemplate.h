@@ -10,7 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/TypeEntry.h"
 

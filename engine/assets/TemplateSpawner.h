@@ -4,7 +4,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

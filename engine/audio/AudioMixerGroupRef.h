@@ -4,7 +4,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <string>
 

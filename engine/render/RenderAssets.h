@@ -7,7 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetField.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SharedAsset.h"

@@ -9,7 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/data/Color.h"
+#include "engine/base/Color.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/TypeRegistry.h"

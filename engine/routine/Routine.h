@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

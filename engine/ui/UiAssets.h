@@ -10,7 +10,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetField.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/render/SharedAsset.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Task.h"
 #include "framework/AssetLoading/IAssetDatabase.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace Corvane {
 

@@ -7,7 +7,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 #include "framework/Audio/AudioEntity.h"
 #include "framework/Audio/AudioPool.h"

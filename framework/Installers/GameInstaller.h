@@ -6,7 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/di/Container.h"
 #include "framework/Controllers/BaseController.h"
 

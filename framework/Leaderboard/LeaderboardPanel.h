@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/base/AnimationCurve.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/di/Container.h"

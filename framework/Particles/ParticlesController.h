@@ -9,7 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/AssetRef.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "framework/Controllers/BaseController.h"
 #include "framework/Particles/BaseParticles.h"
 #include "framework/Particles/ParticlesDatabase.h"
