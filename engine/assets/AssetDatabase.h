@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Object.h"
 #include "engine/data/ContentError.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/Object.h"
 
 namespace engine {

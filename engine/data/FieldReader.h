@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

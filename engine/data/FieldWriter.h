@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/base/Color.h"

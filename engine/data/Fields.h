@@ -1,7 +1,7 @@
 // The data layer in one include: field lists, their JSON readers and writers, the printer, the registry.
 #pragma once
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/base/Color.h"
 #include "engine/data/ContentError.h"
 #include "engine/base/EnumNames.h"

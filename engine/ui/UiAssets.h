@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/assets/AssetField.h"
 #include "engine/base/Object.h"
 #include "engine/render/SharedAsset.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Object.h"
 #include "engine/routine/Task.h"

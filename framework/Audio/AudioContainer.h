@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/base/Object.h"

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerGroupRef.h"
 #include "engine/audio/AudioSource.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/AnimationCurve.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/di/Container.h"
 #include "engine/di/Context.h"

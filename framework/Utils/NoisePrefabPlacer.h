@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/base/Object.h"
