@@ -25,7 +25,6 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/ShaderInfo.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiAssets.h"
 
 namespace engine {
 namespace detail {
