@@ -1,9 +1,9 @@
 // Start-up registration of the engine's authored types and file kinds.
 #include "engine/Registration.h"
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/base/AnimationCurve.h"
 #include "engine/anim/AnimationRegistration.h"
-#include "engine/anim/Gradient.h"
+#include "engine/base/Gradient.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TemplateSpawner.h"
 #include "engine/audio/AudioRegistration.h"

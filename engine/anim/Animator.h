@@ -3,7 +3,7 @@
 
 #include "engine/anim/AnimatorGraph.h"
 #include "engine/anim/StateBehaviour.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/core/Component.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 // The authored description of a state machine: parameters, states, transitions and their conditions.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 #include <string>
 #include <vector>

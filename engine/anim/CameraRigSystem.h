@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/CameraRig.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/SceneSystem.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // Arc-length parameterised splines (Catmull-Rom through points, or cubic Bezier with tangents).
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,7 +1,7 @@
 // The authored description of a timeline: tracks that activate objects, move them, or raise signals.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/anim/Timeline.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/core/Component.h"
 #include "engine/reactive/Event.h"
 

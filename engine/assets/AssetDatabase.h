@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FieldReader.h"
 #include "engine/routine/Task.h"

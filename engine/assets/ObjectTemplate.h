@@ -9,8 +9,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/assets/Asset.h"
-#include "engine/core/Object.h"
+#include "engine/data/Asset.h"
+#include "engine/base/Object.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/TypeEntry.h"
 

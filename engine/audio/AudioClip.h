@@ -1,7 +1,7 @@
 // A sound clip: PCM samples decoded from a WAV file, shared read-only with the audio thread.
 #pragma once
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // An audio mixer: a tree of groups with volumes and named snapshots that it moves between over time.
 #pragma once
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/base/OrderedMap.h"
 

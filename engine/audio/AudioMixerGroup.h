@@ -1,7 +1,7 @@
 // One group of an audio mixer: a named volume that the sources routed to it, and its child groups, share.
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // A reference to a mixer group that content can author: the mixer asset's address and the group's name.
 #pragma once
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 #include <string>
 

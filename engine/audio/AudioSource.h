@@ -1,7 +1,7 @@
 // A component that plays sound clips from its object's position.
 #pragma once
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerGroupRef.h"

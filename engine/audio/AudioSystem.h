@@ -3,7 +3,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/IAudioDevice.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/SceneSystem.h"
 
 #include <memory>

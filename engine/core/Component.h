@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

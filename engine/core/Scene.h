@@ -13,7 +13,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
 #include "engine/routine/MainThreadQueue.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/base/NamedMethods.h"
 #include "engine/base/TypeName.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/FieldReader.h"
 

@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/data/Color.h"
+#include "engine/base/Color.h"
 #include "engine/data/ContentError.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/data/TypeEntry.h"
 

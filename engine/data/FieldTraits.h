@@ -11,7 +11,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

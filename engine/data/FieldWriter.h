@@ -8,12 +8,12 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/TypeName.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/Color.h"
+#include "engine/base/Color.h"
 #include "engine/data/ContentError.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/data/TypeEntry.h"
 

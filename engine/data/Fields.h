@@ -1,10 +1,10 @@
 // The data layer in one include: field lists, their JSON readers and writers, the printer, the registry.
 #pragma once
 
-#include "engine/assets/AssetRef.h"
-#include "engine/data/Color.h"
+#include "engine/data/AssetRef.h"
+#include "engine/base/Color.h"
 #include "engine/data/ContentError.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/data/FieldPrinter.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/FieldWriter.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/base/TypeName.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // A capsule-shaped collider (a cylinder with half-ball caps) along one local axis.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {

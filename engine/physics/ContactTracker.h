@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsSlots.h"

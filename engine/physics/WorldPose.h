@@ -1,25 +1,15 @@
-// Reading a scene object's world pose for physics: position, rotation and scale from its matrix.
+// Reading a scene object's world matrix for physics, with a signature of its parent chain.
 #pragma once
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+
+#include "engine/base/WorldPose.h"
 
 namespace engine {
 
 class SceneObject;
-
-/// A world pose split into its parts. `Scale` may be negative on X when the matrix mirrors.
-struct WorldPose {
-    glm::vec3 Position{0.0f};
-    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 Scale{1.0f};
-};
-
-/// Splits a world matrix without skew into position, rotation and scale. A zero axis gives scale 0 on
-/// that axis and the identity rotation for it.
-WorldPose DecomposeWorldMatrix(const glm::mat4& matrix);
 
 /// The object's world matrix, walking its parents once. `chain` receives a signature of the object
 /// and its ancestors (their identities), which changes when the object or any ancestor is re-parented.

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/data/FieldReader.h"
 #include "engine/render/RenderLists.h"
 

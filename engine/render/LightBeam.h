@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/anim/Gradient.h"
+#include "engine/base/Gradient.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

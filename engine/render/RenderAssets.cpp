@@ -1,10 +1,18 @@
-// The binding of the drawing's asset fields.
+// The binding of the drawing's asset fields, and sprite look-up in a sheet.
 #include "engine/render/RenderAssets.h"
 
 #include "engine/base/TypeName.h"
-#include "engine/ui/UiAssets.h"
 
 namespace engine {
+
+const Sprite* SpriteSheetAsset::Find(std::string_view name) const {
+    for (const Sprite& sprite : *m_sprites) {
+        if (sprite.name == name) {
+            return &sprite;
+        }
+    }
+    return nullptr;
+}
 
 bool SpriteAssetField::Bind(Asset& asset) {
     auto* sprite = dynamic_cast<SpriteAsset*>(&asset);

@@ -1,16 +1,20 @@
-// The drawing's asset kinds (meshes, materials) and the fields components name them and sprites with.
+// The drawing's asset kinds (meshes, materials, sprite images and sheets) and the fields components name them
+// and sprites with.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/assets/AssetField.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SharedAsset.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -30,6 +34,37 @@ class MaterialAsset final : public SharedAsset<Material> {
 public:
     using SharedAsset::SharedAsset;
     const std::shared_ptr<Material>& GetMaterial() const { return Get(); }
+};
+
+/// A PNG image under the content root as one sprite showing the whole image, named after its file,
+/// pivot in the centre, no borders, 100 pixels per unit.
+class SpriteAsset final : public Asset {
+public:
+    explicit SpriteAsset(Sprite sprite) : m_sprite(std::move(sprite)) {}
+
+    const Sprite& GetSprite() const { return m_sprite; }
+
+private:
+    Sprite m_sprite;
+};
+
+/// Sprites cut from one image by a `"$kind": "spritesheet"` file, in sheet order (the order a text's
+/// `<sprite index=N>` counts in).
+class SpriteSheetAsset final : public Asset {
+public:
+    explicit SpriteSheetAsset(SpriteSheet sheet)
+        : m_texture(std::move(sheet.texture)),
+          m_sprites(std::make_shared<const std::vector<Sprite>>(std::move(sheet.sprites))) {}
+
+    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
+    /// Shared: every text showing inline sprites from the sheet keeps the list.
+    const std::shared_ptr<const std::vector<Sprite>>& Sprites() const { return m_sprites; }
+    /// The first sprite named `name`, or null.
+    const Sprite* Find(std::string_view name) const;
+
+private:
+    std::shared_ptr<Texture> m_texture;
+    std::shared_ptr<const std::vector<Sprite>> m_sprites;
 };
 
 /// A mesh field: the address of a `MeshAsset`.

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/SceneSystem.h"
 
 namespace engine {

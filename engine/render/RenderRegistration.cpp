@@ -9,7 +9,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/data/Color.h"
+#include "engine/base/Color.h"
 #include "engine/data/ContentError.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/TypeRegistry.h"
@@ -25,7 +25,6 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/ShaderInfo.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiAssets.h"
 
 namespace engine {
 namespace detail {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/assets/AssetField.h"
 #include "engine/base/TypeName.h"
 

@@ -1,4 +1,5 @@
-// Frame-stepped routines: C++ coroutines owned by a component and resumed by the scene's loop.
+// Frame-stepped routines: C++ coroutines owned by a component and resumed by the scene's loop. The
+// scheduler that runs them, and the bodies of the handle and awaiters, are in engine/core/RoutineScheduler.h.
 #pragma once
 
 #include <concepts>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

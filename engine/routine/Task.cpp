@@ -1,9 +1,7 @@
-// Task error reporting and delays.
+// Task error reporting (`Delay` runs on the scene's routines: engine/core/RoutineScheduler.cpp).
 #include "engine/routine/Task.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/routine/Routine.h"
 
 namespace engine {
 
@@ -32,25 +30,5 @@ void ReportContinuationError(std::exception_ptr error) noexcept {
 }
 
 }  // namespace detail
-
-namespace {
-
-Routine RunDelay(TaskCompletionSource<void> source, double seconds, bool unscaled) {
-    if (unscaled) {
-        co_await WaitSecondsUnscaled{seconds};
-    } else {
-        co_await WaitSeconds{seconds};
-    }
-    source.SetResult();
-}
-
-}  // namespace
-
-Task<void> Delay(Scene& scene, double seconds, bool unscaled) {
-    TaskCompletionSource<void> source;
-    Task<void> task = source.GetTask();
-    scene.Routines().Start(RunDelay(std::move(source), seconds, unscaled), nullptr);
-    return task;
-}
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

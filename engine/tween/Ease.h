@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/anim/AnimationCurve.h"
-#include "engine/core/Object.h"
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenCore.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimationCurve.h"
-#include "engine/core/Object.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Object.h"
+#include "engine/base/EnumNames.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {

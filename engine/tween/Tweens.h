@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/tween/JumpDriver.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"

@@ -2,7 +2,7 @@
 // per-frame layout pass.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/Object.h"
+#include "engine/base/EnumNames.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 

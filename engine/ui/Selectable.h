@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {

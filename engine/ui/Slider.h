@@ -1,8 +1,8 @@
 // A control that picks a value between a minimum and a maximum by dragging along a track.
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/Object.h"
+#include "engine/base/EnumNames.h"
 #include "engine/reactive/Event.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"

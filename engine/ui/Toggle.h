@@ -1,7 +1,7 @@
 // An on/off control with a mark that shows while it is on.
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reactive/Event.h"
 #include "engine/ui/Selectable.h"
 

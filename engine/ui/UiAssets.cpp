@@ -5,15 +5,6 @@
 
 namespace engine {
 
-const Sprite* SpriteSheetAsset::Find(std::string_view name) const {
-    for (const Sprite& sprite : *m_sprites) {
-        if (sprite.name == name) {
-            return &sprite;
-        }
-    }
-    return nullptr;
-}
-
 bool UiSpriteField::Bind(Asset& asset) {
     const Sprite* sprite = nullptr;
     if (auto* single = dynamic_cast<SpriteAsset*>(&asset)) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reactive/Event.h"
 #include "engine/ui/UiParticleAttractor.h"
 #include "engine/ui/UiParticleSystem.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/data/Fields.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/SpriteSheet.h"

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Animators/BaseAnimator.h"
 

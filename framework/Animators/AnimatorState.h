@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace Corvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/Animators/AnimatorElement.h"

@@ -1,7 +1,7 @@
 // Changes one axis of a canvas rect's size between a shown and a hidden value.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Animators/BaseAnimator.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Color.h"
+#include "engine/base/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/Animators/BaseAnimator.h"
 #include "framework/Utils/ComponentsContainer.h"

@@ -1,7 +1,7 @@
 // Instantiates a template under its own object each time it is shown.
 #pragma once
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/di/Container.h"
 #include "framework/Animators/BaseAnimator.h"

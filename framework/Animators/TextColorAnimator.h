@@ -1,7 +1,7 @@
 // Changes a text's colour between a shown and a hidden colour.
 #pragma once
 
-#include "engine/data/Color.h"
+#include "engine/base/Color.h"
 #include "engine/ui/Text.h"
 #include "framework/Animators/BaseAnimator.h"
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "framework/Animators/AnimatorState.h"
 
 namespace Corvane {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Task.h"
 #include "framework/AssetLoading/IAssetDatabase.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 
 namespace engine {
 class TypeRegistry;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/core/Object.h"
+#include "engine/data/Asset.h"
+#include "engine/base/Object.h"
 
 namespace Corvane {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 #include "framework/Audio/AudioEntity.h"
 #include "framework/Audio/AudioPool.h"

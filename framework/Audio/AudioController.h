@@ -5,11 +5,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerGroupRef.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "framework/Audio/AudioContainer.h"
 #include "framework/Audio/AudioDatabase.h"
 #include "framework/Audio/SoundType.h"

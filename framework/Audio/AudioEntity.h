@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace Corvane {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "framework/Audio/AudioDatabase.h"
 #include "framework/Audio/AudioGroup.h"
 

@@ -1,7 +1,7 @@
 // The three sound channels of the audio service.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace Corvane {
 

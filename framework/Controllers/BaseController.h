@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/data/Color.h"
+#include "engine/base/Object.h"
+#include "engine/base/Color.h"
 #include "engine/di/Container.h"
 #include "framework/Controllers/LogLevel.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "framework/Controllers/BaseController.h"
 
 namespace Corvane {

@@ -1,7 +1,7 @@
 // The level flags of log lines.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace Corvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "framework/Controllers/BaseController.h"
 #include "framework/Utils/AnimatorWrapper.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "framework/Controllers/BaseController.h"
 
 namespace Corvane {

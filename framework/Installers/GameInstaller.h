@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/di/Container.h"
 #include "framework/Controllers/BaseController.h"
 

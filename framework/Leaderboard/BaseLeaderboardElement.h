@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Leaderboard/LeaderboardData.h"

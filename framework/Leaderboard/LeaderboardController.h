@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "framework/Controllers/BaseController.h"
 #include "framework/Controllers/LogLevel.h"
 #include "framework/Leaderboard/ILeaderboardDataProvider.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/base/AnimationCurve.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/di/Container.h"
 #include "engine/routine/Routine.h"

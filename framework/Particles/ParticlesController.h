@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/assets/AssetRef.h"
-#include "engine/core/Object.h"
+#include "engine/data/AssetRef.h"
+#include "engine/base/Object.h"
 #include "framework/Controllers/BaseController.h"
 #include "framework/Particles/BaseParticles.h"
 #include "framework/Particles/ParticlesDatabase.h"

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"

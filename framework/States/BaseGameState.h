@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/StateBehaviour.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/di/Container.h"
 
 namespace Corvane {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Task.h"
 #include "framework/States/BaseGameState.h"
 

@@ -1,9 +1,9 @@
 // A panel that glides after a point of the 3D world, through the current view's camera.
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UI/UIPanel.h"
 

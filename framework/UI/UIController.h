@@ -8,7 +8,7 @@
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/base/TypeName.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEventSystem.h"

@@ -6,7 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace Corvane {
 

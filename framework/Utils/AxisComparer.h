@@ -6,9 +6,9 @@
 #include <type_traits>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "framework/Utils/FloatOrder.h"
 
 namespace Corvane {

@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 class Container;

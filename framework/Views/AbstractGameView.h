@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Controllers/BaseController.h"
 #include "framework/Views/IGameView.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/Object.h"
+#include "engine/base/EnumNames.h"
 #include "engine/platform/AdPlacement.h"
 #include "engine/reactive/Property.h"
 #include "engine/reactive/Subscription.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace Quellar::Scripts {
 

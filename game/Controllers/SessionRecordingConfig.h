@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 
 namespace Quellar::Scripts {
 

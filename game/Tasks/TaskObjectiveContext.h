@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "game/Entities/EntityGroup.h"
 
 namespace Quellar::Scripts {

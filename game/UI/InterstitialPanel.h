@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 #include "framework/UI/UIController.h"

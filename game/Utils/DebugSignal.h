@@ -1,7 +1,7 @@
 // The debug panel's commands, sent as a signal to whoever handles them.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace Quellar::Scripts {
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/anim/AnimationCurve.h"
+#include "engine/base/AnimationCurve.h"
 #include "game/Utils/MinMax.h"
 
 namespace Quellar::Scripts {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"

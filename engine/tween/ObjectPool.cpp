@@ -1,4 +1,4 @@
-#include "engine/assets/ObjectPool.h"
+#include "engine/tween/ObjectPool.h"
 
 #include <algorithm>
 #include <stdexcept>

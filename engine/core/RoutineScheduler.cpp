@@ -1,10 +1,11 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/Task.h"
 
 namespace engine {
 
@@ -275,6 +276,27 @@ void RoutineScheduler::Compact() {
     }
     m_entries.resize(out);
     m_finishedSinceCompact = 0;
+}
+
+// A delay is a scene-wide routine that completes its task.
+namespace {
+
+Routine RunDelay(TaskCompletionSource<void> source, double seconds, bool unscaled) {
+    if (unscaled) {
+        co_await WaitSecondsUnscaled{seconds};
+    } else {
+        co_await WaitSeconds{seconds};
+    }
+    source.SetResult();
+}
+
+}  // namespace
+
+Task<void> Delay(Scene& scene, double seconds, bool unscaled) {
+    TaskCompletionSource<void> source;
+    Task<void> task = source.GetTask();
+    scene.Routines().Start(RunDelay(std::move(source), seconds, unscaled), nullptr);
+    return task;
 }
 
 }  // namespace engine

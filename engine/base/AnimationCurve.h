@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace engine {
 

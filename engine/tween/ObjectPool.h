@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/anim/Gradient.h"
+#include "engine/base/Gradient.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

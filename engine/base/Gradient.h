@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "engine/base/TypeName.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 
