@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "game/Entities/EntityGroup.h"
 #include "game/Entities/SpriteDatabase.h"
 #include "game/GameResources/CurrencyType.h"

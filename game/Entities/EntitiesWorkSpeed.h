@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "game/Entities/EntitiesDatabase.h"
 
 namespace Quellar::Scripts {

@@ -1,10 +1,10 @@
 // The world energy pickup.
 #pragma once
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "framework/Animators/AnimatorElement.h"
 #include "game/Entities/IEnergyIncrease.h"
 

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiAssets.h"
 

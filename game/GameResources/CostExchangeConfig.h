@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 #include "game/GameResources/CurrencyType.h"
 
 namespace Quellar::Scripts {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace Quellar::Scripts {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "engine/render/Texture.h"
 #include "game/Entities/SpriteDatabase.h"
 #include "game/GameResources/CostExchangeConfig.h"

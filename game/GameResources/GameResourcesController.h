@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/reactive/Event.h"
 #include "engine/reactive/Subscription.h"
 #include "framework/Controllers/BaseController.h"
