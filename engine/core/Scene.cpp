@@ -420,6 +420,10 @@ void Scene::ForEachSystem(F&& call) {
     }
 }
 
+void Scene::NotifyRecycled(SceneObject& root) {
+    ForEachSystem([this, &root](SceneSystem& system) { system.OnObjectRecycled(*this, root); });
+}
+
 void Scene::SetApplicationPaused(bool paused) {
     ForEachLive(AllLive, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }

@@ -58,6 +58,10 @@ public:
     /// once the scene is gone, posted work is dropped.
     const std::shared_ptr<MainThreadQueue>& MainThread() const { return m_mainThread; }
 
+    /// Tells every system, in the order they were added, that the tree under `root` leaves play to be
+    /// reused (see `SceneSystem::OnObjectRecycled`).
+    void NotifyRecycled(SceneObject& root);
+
     /// Tells every enabled component that the application was paused or resumed.
     void SetApplicationPaused(bool paused);
 

@@ -4,6 +4,7 @@
 namespace engine {
 
 class Scene;
+class SceneObject;
 
 /// Hooks of a scene-wide system; the scene calls them in the order the systems were added.
 class SceneSystem {
@@ -17,6 +18,12 @@ public:
     virtual void OnLateUpdate(Scene& scene) { (void)scene; }
     /// Last in the frame, after deferred destruction.
     virtual void OnEndOfFrame(Scene& scene) { (void)scene; }
+    /// The tree under `root` leaves play to be used again later (an object pool takes it back): drop
+    /// what the system keeps running for it, as it would for a destroyed tree.
+    virtual void OnObjectRecycled(Scene& scene, SceneObject& root) {
+        (void)scene;
+        (void)root;
+    }
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/SequenceDriver.h"
 
 namespace engine {
@@ -194,6 +195,17 @@ size_t TweenManager::ActiveCount() const {
     return static_cast<size_t>(std::count_if(m_tweens.begin(), m_tweens.end(), [](const auto& core) {
         return core && !core->IsDead() && core->TargetAlive();
     }));
+}
+
+void TweenManager::OnObjectRecycled(Scene& scene, SceneObject& root) {
+    (void)scene;
+    Kill(root);
+    for (const auto& component : root.Components()) {
+        Kill(*component);
+    }
+    for (const auto& child : root.Children()) {
+        OnObjectRecycled(scene, *child);
+    }
 }
 
 void TweenManager::OnUpdate(Scene& scene) {

@@ -92,6 +92,8 @@ public:
     std::unique_ptr<TweenCore> TakeForNesting(TweenCore& core, const TweenCore& sequence);
 
     void OnUpdate(Scene& scene) override;
+    /// Kills the tweens of every object and component of the tree.
+    void OnObjectRecycled(Scene& scene, SceneObject& root) override;
 
 private:
     template <class Match>

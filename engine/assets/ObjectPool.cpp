@@ -1,4 +1,4 @@
-#include "engine/tween/ObjectPool.h"
+#include "engine/assets/ObjectPool.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,7 +9,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -31,16 +30,6 @@ void ResetToTemplate(SceneObject& object, const TemplateNode& node, bool isRoot)
         if (child.Name() == node.Children[i].Name) {
             ResetToTemplate(child, node.Children[i], false);
         }
-    }
-}
-
-void KillTweens(TweenManager& tweens, SceneObject& object) {
-    tweens.Kill(object);
-    for (const auto& component : object.Components()) {
-        tweens.Kill(*component);
-    }
-    for (const auto& child : object.Children()) {
-        KillTweens(tweens, *child);
     }
 }
 
@@ -141,9 +130,7 @@ void ObjectPool::Return(SceneObject& instance) {
     if (instance.IsDestroyRequested()) {
         return;  // a disable hook destroyed it
     }
-    if (auto* tweens = instance.GetScene().GetSystem<TweenManager>()) {
-        KillTweens(*tweens, instance);
-    }
+    instance.GetScene().NotifyRecycled(instance);
     SceneObject* holder = m_holder.Get();
     const ObjectTemplate* tpl = m_template.Get();
     if (!holder || !tpl) {

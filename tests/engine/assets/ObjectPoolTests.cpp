@@ -1,6 +1,6 @@
 // Taking and returning pooled template instances: pre-warming, the reset on return, returning twice and
 // instances destroyed while out.
-#include "engine/tween/ObjectPool.h"
+#include "engine/assets/ObjectPool.h"
 
 #include <gtest/gtest.h>
 
