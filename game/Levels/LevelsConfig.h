@@ -201,6 +201,8 @@ public:
     std::int32_t ShowInterstitialAfter() const { return m_showInterstitialAfterID; }
     /// The context of every level, in list order.
     std::vector<LevelContext> Levels() const;
+    bool OverrideLoadAtStart() const { return m_overrideLoadAtStart; }
+    std::int32_t OverrideLevelID() const { return m_levelID; }
 
     /// The first level with `id`; false and an empty context when none has.
     bool TryGetLevelContext(std::int32_t id, LevelContext& context) const;
