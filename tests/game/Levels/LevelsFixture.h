@@ -20,6 +20,7 @@
 #include "framework/Controllers/StateController.h"
 #include "framework/Registration.h"
 #include "framework/UI/UIController.h"
+#include "game/Controllers/AdsController.h"
 #include "game/Controllers/LogEventController.h"
 #include "game/Controllers/SignalController.h"
 #include "game/Levels/LevelData.h"
@@ -201,10 +202,11 @@ protected:
             {"m_context": {"LevelContext": {"ID": 8, "InstallerPrefab": "levels/expedition"}}}]})");
         WriteLevels(0);
     }
-    void WriteLevels(int version, const std::string& overrideLevel = "") {
+    void WriteLevels(int version, const std::string& overrideLevel = "", int showInterstitialAfter = 3) {
         m_content.Write("levels/levels.json",
                         R"({"$kind": "config", "$type": "LevelsConfig", "m_configVersion": )" +
-                            std::to_string(version) +
+                            std::to_string(version) + R"(, "m_showInterstitialAfterID": )" +
+                            std::to_string(showInterstitialAfter) +
                             (overrideLevel.empty()
                                  ? std::string()
                                  : R"(, "m_overrideLoadAtStart": true, "m_levelID": )" + overrideLevel) +
@@ -234,6 +236,11 @@ protected:
         container.BindInstance(ui);
         container.BindInstance(services.AddComponent<SignalController>());
         container.BindInstance(config);
+        if (m_withAds) {
+            m_ads = &services.AddComponent<AdsController>();
+            m_ads->SetBehaviour(AdsController::Behaviour::AlwaysUnavailable);
+            container.BindInstance(*m_ads);
+        }
         m_levels = &services.AddComponent<LevelsController>();
         container.BindInstance(*m_levels);
         container.Start();
@@ -242,6 +249,7 @@ protected:
     }
     void Stop() {
         m_levels = nullptr;
+        m_ads = nullptr;
         m_ui = nullptr;
         m_run.reset();
     }
@@ -278,6 +286,8 @@ protected:
     std::unique_ptr<Run> m_run;
     LevelsController* m_levels = nullptr;
     Corvane::UIController* m_ui = nullptr;
+    bool m_withAds = false;
+    AdsController* m_ads = nullptr;
 };
 
 }  // namespace Quellar::Scripts::levelstests
