@@ -221,11 +221,12 @@ protected:
     /// One run of the game: a fresh scene and container over the same data folder.
     void Start() {
         m_run = std::make_unique<Run>();
-        m_run->Loader = std::make_unique<engine::AssetDatabase>(m_content.Root(), &m_types);
+        m_run->Loader = std::make_unique<engine::AssetDatabase>(
+            m_contentRoot.empty() ? m_content.Root() : m_contentRoot, &m_types);
         engine::RegisterEngineLoaders(*m_run->Loader);
         Corvane::AssetDatabase database(*m_run->Loader);
-        ASSERT_FALSE(database.LoadAssets({"UIPanels"}).IsFaulted());
-        auto& config = m_run->Loader->Load<LevelsConfig>("levels/levels");
+        ASSERT_FALSE(database.LoadAssets({m_panelsLabel}).IsFaulted());
+        auto& config = m_run->Loader->Load<LevelsConfig>(m_configAddress);
         engine::Scene& scene = m_run->Scene;
         engine::Container& container = m_run->Container;
         auto& services = scene.CreateObject("Services");
@@ -244,7 +245,8 @@ protected:
         m_levels = &services.AddComponent<LevelsController>();
         container.BindInstance(*m_levels);
         container.Start();
-        ui.LoadAssets(database);
+        PanelsUnder panels(database, m_panelsLabel);
+        ui.LoadAssets(panels);
         m_ui = &ui;
     }
     void Stop() {
@@ -271,6 +273,20 @@ protected:
         return false;
     }
 
+    /// Serves the templates of `label` as the panel controller's own label.
+    class PanelsUnder final : public Corvane::IAssetDatabase {
+    public:
+        PanelsUnder(const Corvane::IAssetDatabase& database, std::string label)
+            : m_database(database), m_label(std::move(label)) {}
+        const std::vector<engine::Ref<engine::Asset>>& GetAssets(const std::string&) const override {
+            return m_database.GetAssets(m_label);
+        }
+
+    private:
+        const Corvane::IAssetDatabase& m_database;
+        std::string m_label;
+    };
+
     struct Run {
         engine::Scene Scene;
         engine::Container Container;
@@ -287,6 +303,10 @@ protected:
     LevelsController* m_levels = nullptr;
     Corvane::UIController* m_ui = nullptr;
     bool m_withAds = false;
+    /// Another content root (the bundled content) and the address of its levels config.
+    std::filesystem::path m_contentRoot;
+    std::string m_configAddress = "levels/levels";
+    std::string m_panelsLabel = "UIPanels";
     AdsController* m_ads = nullptr;
 };
 
