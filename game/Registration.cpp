@@ -9,6 +9,14 @@
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
+#include "game/Entities/EntitiesDatabase.h"
+#include "game/Entities/EntitiesWorkSpeed.h"
+#include "game/Entities/MonoEnergyBooster.h"
+#include "game/Entities/SpriteDatabase.h"
+#include "game/GameResources/CostExchangeConfig.h"
+#include "game/GameResources/CurrenciesData.h"
+#include "game/GameResources/GameResourcesConfig.h"
+#include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
@@ -30,6 +38,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PlaceholderAdPanel>();
     types.Register<PlaceholderAdPresenter>();
     types.Register<SessionRecordingConfig>();
+    // The wallet, the currency and entity catalogues and the energy pickup.
+    types.Register<GameResourcesController>();
+    types.Register<CurrenciesData, Corvane::IGameSave>();
+    types.Register<SpriteDatabase>();
+    types.Register<CostExchangeConfig>();
+    types.Register<GameResourcesConfig>();
+    types.Register<EntitiesDatabase>();
+    types.Register<EntitiesWorkSpeed>();
+    types.Register<MonoEnergyBooster>();
     RegisterLevelTypes(types);
 
     // The method registry is process-wide and refuses a second registration of a name.
