@@ -17,6 +17,7 @@
 #include "game/GameResources/CurrenciesData.h"
 #include "game/GameResources/GameResourcesConfig.h"
 #include "game/GameResources/GameResourcesController.h"
+#include "game/Levels/LevelsRegistration.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
 #include "game/Utils/ObjectToggle.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<EntitiesDatabase>();
     types.Register<EntitiesWorkSpeed>();
     types.Register<MonoEnergyBooster>();
+    RegisterLevelTypes(types);
 
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;
