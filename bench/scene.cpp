@@ -14,7 +14,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/tween/ObjectPool.h"
+#include "engine/assets/ObjectPool.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Fields.h"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace Quellar::Scripts {
 

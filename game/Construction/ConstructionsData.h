@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/data/EnumNames.h"
+#include "engine/data/Asset.h"
+#include "engine/base/EnumNames.h"
 #include "framework/Saves/IGameSave.h"
 #include "game/GameResources/CurrencyType.h"
 

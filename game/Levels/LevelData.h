@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "framework/Saves/IGameSave.h"
 #include "game/Construction/ConstructionsData.h"
 #include "game/Objects/ContainersData.h"

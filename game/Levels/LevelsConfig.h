@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "game/Boosters/BoostersConfig.h"
 #include "game/GameResources/CurrencyType.h"

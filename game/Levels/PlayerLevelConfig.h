@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/data/Asset.h"
 
 namespace Quellar::Scripts {
 

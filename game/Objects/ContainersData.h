@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "framework/Saves/IGameSave.h"
 
 namespace Quellar::Scripts {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Color.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/Color.h"
+#include "engine/base/EnumNames.h"
 #include "framework/Saves/IGameSave.h"
 #include "game/Controllers/GameEvent.h"
 #include "game/GameResources/CurrencyType.h"

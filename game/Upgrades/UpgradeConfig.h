@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/data/Asset.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/ui/UiAssets.h"
 #include "game/GameResources/CurrencyType.h"

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/assets/AssetRef.h"
+#include "engine/data/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 #include "framework/Saves/IGameSave.h"
 
 namespace Quellar::Scripts {
