@@ -36,6 +36,7 @@
 #include "engine/ui/UiFrame.h"
 #include "framework/Registration.h"
 #include "framework/States/StartupErrors.h"
+#include "game/Registration.h"
 
 namespace Quellar {
 
@@ -137,6 +138,7 @@ void RegisterEverything(engine::TypeRegistry& types) {
     done = true;
     engine::RegisterEngineTypes(types);
     Corvane::RegisterFrameworkTypes(types);
+    Quellar::Scripts::RegisterGameTypes(types);
 }
 
 void BuildStartScene(engine::AssetDatabase& assets, engine::Scene& scene, engine::Container& project) {

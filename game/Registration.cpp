@@ -9,6 +9,7 @@
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
+#include "game/States/ShellRegistration.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
 #include "game/Utils/ObjectToggle.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PlaceholderAdPanel>();
     types.Register<PlaceholderAdPresenter>();
     types.Register<SessionRecordingConfig>();
+    RegisterShellTypes(types);
 
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;

@@ -95,7 +95,7 @@ TEST_F(BadInput, BrokenContentEndsTheRunWithExitCodeOneNamingTheFileAndThePlace)
              text.replace(text.find(state), state.size(), R"({"Name": "MainState", "Speed": 1e999})");
              WriteText(file, text);
          },
-         "game_states.json: at /States/1/Speed: number overflow parsing '1e999'"},
+         "game_states.json: at /States/2/Speed: number overflow parsing '1e999'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
