@@ -9,6 +9,7 @@
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
+#include "game/Levels/LevelsRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PlaceholderAdPresenter>();
     types.Register<SessionRecordingConfig>();
     RegisterShellTypes(types);
+    RegisterLevelTypes(types);
 
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;

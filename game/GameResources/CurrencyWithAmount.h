@@ -1,0 +1,41 @@
+// The currencies of the game and the amount of one, the form of every cost, reward and payment.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/data/EnumNames.h"
+
+namespace Quellar::Scripts {
+
+enum class CurrencyType : std::int32_t {
+    Reserved = 0,
+    Money = 1,
+    XP = 2,
+    DNA = 3,
+    Wood = 4,
+    Wheat = 5,
+    Steel = 6,
+    Stone = 7,
+    Vegetables = 8,
+    Sunflower = 9,
+    Corn = 10,
+    Gear = 11,
+    Bomb = 12,
+};
+QUELLAR_ENUM_NAMES(CurrencyType, Reserved, Money, XP, DNA, Wood, Wheat, Steel, Stone, Vegetables, Sunflower,
+                   Corn, Gear, Bomb)
+
+struct CurrencyWithAmount {
+    CurrencyType Type = CurrencyType::Reserved;
+    std::int32_t Amount = 0;
+
+    friend bool operator==(const CurrencyWithAmount&, const CurrencyWithAmount&) = default;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("Type", Type);
+        v("Amount", Amount);
+    }
+};
+
+}  // namespace Quellar::Scripts

@@ -1,0 +1,28 @@
+// Screen panels opened and hidden by the level flow. Each is a titled panel for now; the HUD, expedition,
+// task and reward screens fill them in.
+#pragma once
+
+#include "framework/UI/UIPanel.h"
+
+namespace Quellar::Scripts {
+
+/// The main HUD of a level.
+class MainStatePanel : public Corvane::UIPanel {};
+/// The saucer's steering controls.
+class PlayerControlPanel : public Corvane::UIPanel {};
+/// The saucer's bars.
+class PlayerPanel : public Corvane::UIPanel {};
+/// The list of a level's expeditions.
+class SublevelPanel : public Corvane::UIPanel {};
+/// The button that ends a finished expedition.
+class SublevelWinButtonPanel : public Corvane::UIPanel {};
+/// The task list of an expedition.
+class SublevelTaskPanel : public Corvane::UIPanel {};
+/// The task list of a level.
+class TopTaskPanel : public Corvane::UIPanel {};
+/// The booster and ad rewards.
+class RewardsPanel : public Corvane::UIPanel {};
+/// The large resource counter.
+class BigResourcePanel : public Corvane::UIPanel {};
+
+}  // namespace Quellar::Scripts
