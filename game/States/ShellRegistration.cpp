@@ -8,6 +8,7 @@
 #include "framework/Saves/IGameSave.h"
 #include "game/States/ComponentInstaller.h"
 #include "game/States/EntryState.h"
+#include "game/States/LevelStates.h"
 #include "game/States/ShellStates.h"
 #include "game/States/StaticGameData.h"
 #include "game/UI/AttentionSign.h"
@@ -16,6 +17,7 @@
 #include "game/UI/SettingsData.h"
 #include "game/UI/SettingsPanel.h"
 #include "game/UI/ViewTransitionPanel.h"
+#include "game/UI/WinPanel.h"
 #include "game/Utils/GameViews.h"
 #include "game/Utils/PlayOnStart.h"
 
@@ -25,6 +27,7 @@ void RegisterShellTypes(engine::TypeRegistry& types) {
     types.Register<ComponentInstaller>();
     types.Register<LoadingPanel>();
     types.Register<ViewTransitionPanel>();
+    types.Register<WinPanel>();
     types.Register<SettingsPanel>();
     types.Register<HandPointer>();
     types.Register<ClickHandlePanel>();
@@ -42,6 +45,9 @@ void RegisterShellTypes(engine::TypeRegistry& types) {
         behaviours.Register<EntryState>("EntryState");
         behaviours.Register<LoadingScreenState>("LoadingScreenState");
         behaviours.Register<ViewTransitionState>("ViewTransitionState");
+        behaviours.Register<MainState>("MainState");
+        behaviours.Register<SublevelState>("SublevelState");
+        behaviours.Register<WinState>("WinState");
     });
 }
 
