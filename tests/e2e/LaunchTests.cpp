@@ -57,7 +57,7 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& ex
     }
 }
 
-std::vector<std::string> DesignEvents(const fs::path& data) {
+std::vector<std::string> AnalyticsEvents(const fs::path& data) {
     std::vector<std::string> names;
     std::ifstream in(data / "analytics.jsonl");
     for (std::string line; std::getline(in, line);) {
@@ -73,12 +73,12 @@ TEST(Launch, AFirstAndASecondRunGoThroughTheStatesAndAreToldApartByTheLaunchCoun
     int code = -1;
     const std::string first = RunHeadless(data, code);
     EXPECT_EQ(code, 0) << first;
-    ExpectInOrder(first,
-                  {"[Enter] EntryState", "Launch record loaded: 0 start-ups so far", "Tracker started",
-                   "Event logger dependency check requested", "Haptics initialised",
-                   "Session recording requested", "App events started", "Launch events sent: first launch",
-                   "Launch counted: 1 start-ups", "[Enter] LoadingScreenState",
-                   "GameState switched to MainState", "headless run finished: 120 frames"});
+    ExpectInOrder(
+        first, {"[Enter] EntryState", "Launch record loaded: 0 start-ups so far", "Tracker started",
+                "Event logger dependency check requested", "Haptics initialised",
+                "Session recording requested", "App events started", "Launch events sent: first launch",
+                "Launch counted: 1 start-ups", "[Enter] LoadingScreenState",
+                "GameState switched to MainState", "[Enter] MainState", "headless run finished: 120 frames"});
     EXPECT_EQ(first.find("1974b1c55f3f741a65c4e018dfa64435b67f68ff"), std::string::npos)
         << "the key is never logged";
 
@@ -86,8 +86,11 @@ TEST(Launch, AFirstAndASecondRunGoThroughTheStatesAndAreToldApartByTheLaunchCoun
     EXPECT_EQ(code, 0) << second;
     ExpectInOrder(second, {"Launch record loaded: 1 start-ups so far", "Launch events sent: return",
                            "Launch counted: 2 start-ups", "GameState switched to MainState"});
-    EXPECT_EQ(DesignEvents(data), (std::vector<std::string>{"design Game:Enter:First", "event Game",
-                                                            "design Game:Enter:Return"}));
+    // Each run also loads level 1, which starts its progression.
+    EXPECT_EQ(
+        AnalyticsEvents(data),
+        (std::vector<std::string>{"design Game:Enter:First", "event Game", "progression World_1:Level_0",
+                                  "design Game:Enter:Return", "progression World_1:Level_0"}));
     std::ifstream saved(data / "saves" / "Data.save");
     EXPECT_EQ(nlohmann::json::parse(saved).at("GameCount"), 2);
     fs::remove_all(data);

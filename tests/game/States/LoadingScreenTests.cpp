@@ -8,9 +8,12 @@
 #include "engine/ui/Button.h"
 #include "framework/Controllers/ConnectionController.h"
 #include "framework/UI/UIController.h"
+#include "framework/Views/ViewController.h"
+#include "game/Levels/LevelsController.h"
 #include "game/States/ShellStates.h"
 #include "game/States/StartSceneFixture.h"
 #include "game/UI/ViewTransitionPanel.h"
+#include "game/Utils/GameViews.h"
 
 namespace Quellar::Scripts::shelltests {
 namespace {
@@ -56,6 +59,11 @@ TEST_F(LoadingScreenFixture, OnlineTheLoadingScreenGivesWayToTheNextStateAfterTh
     Steps(10);
     EXPECT_TRUE(Flow().IsInState("MainState"));
     EXPECT_TRUE(m_log.Contains("GameState switched to MainState"));
+    // The main state loads level 1 and shows the playing view.
+    EXPECT_NE(Service<LevelsController>().CurrentLevelInstaller(), nullptr);
+    EXPECT_NE(Service<Corvane::ViewController>().GetView<DefaultView>(), nullptr);
+    EXPECT_EQ(Service<Corvane::ViewController>().CurrentView(),
+              Service<Corvane::ViewController>().GetView<DefaultView>());
     // Leaving the loading screen hides the panel, which goes once its hide has played.
     EXPECT_EQ(Panel(), nullptr);
     Steps(60);
