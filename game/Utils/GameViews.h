@@ -5,10 +5,12 @@
 
 namespace Quellar::Scripts {
 
-/// The playing view: it activates its own object before it shows (so its receivers see it active).
+/// The playing view: it activates its own object before it shows (so its receivers see it active), and
+/// does nothing more once they have heard.
 class DefaultView : public Corvane::AbstractGameView<DefaultView> {
 protected:
     void PreShowEvents() override { GetObject().SetActive(true); }
+    void LateShowEvents() override {}
 };
 
 /// Shown while no other view is; its initialisation does nothing.
