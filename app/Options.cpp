@@ -112,7 +112,7 @@ std::string UsageText() {
            "  --data-dir DIR     keep saves in DIR/saves instead of the default data folder\n"
            "  --screenshot FILE  write the last frame to a PNG file\n"
            "\n"
-           "Written: saves (one .save file per kind, a broken one kept aside as .broken) in\n"
+           "Written: saves (one .save file per kind, a broken one kept aside as .broken.N) in\n"
            "$XDG_DATA_HOME/quellar/saves, else ~/.local/share/quellar/saves, or DIR/saves; the\n"
            "recording and the screenshot where named. No log file: messages go to the terminal.\n"
            "Content is read from the content folder the game was built from, or from\n"

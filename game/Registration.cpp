@@ -9,6 +9,14 @@
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
+#include "game/Entities/EntitiesDatabase.h"
+#include "game/Entities/EntitiesWorkSpeed.h"
+#include "game/Entities/MonoEnergyBooster.h"
+#include "game/Entities/SpriteDatabase.h"
+#include "game/GameResources/CostExchangeConfig.h"
+#include "game/GameResources/CurrenciesData.h"
+#include "game/GameResources/GameResourcesConfig.h"
+#include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/UI/InterstitialPanel.h"
@@ -31,6 +39,15 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PlaceholderAdPanel>();
     types.Register<PlaceholderAdPresenter>();
     types.Register<SessionRecordingConfig>();
+    // The wallet, the currency and entity catalogues and the energy pickup.
+    types.Register<GameResourcesController>();
+    types.Register<CurrenciesData, Corvane::IGameSave>();
+    types.Register<SpriteDatabase>();
+    types.Register<CostExchangeConfig>();
+    types.Register<GameResourcesConfig>();
+    types.Register<EntitiesDatabase>();
+    types.Register<EntitiesWorkSpeed>();
+    types.Register<MonoEnergyBooster>();
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
 

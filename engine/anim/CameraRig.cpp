@@ -1,5 +1,7 @@
 #include "engine/anim/CameraRig.h"
 
+#include "engine/anim/CameraRigSystem.h"
+
 #include "engine/core/Transform.h"
 
 #include <glm/gtc/constants.hpp>
@@ -27,25 +29,11 @@ float Wave(double t, int axis) {
                               0.2 * std::sin(Tau * 4.37 * t + 3.1 * phase + 2.9));
 }
 
-uint64_t g_nextLiveOrder = 0;
-
 }  // namespace
 
-std::vector<Ref<CameraRig>>& CameraRig::Registry() {
-    static std::vector<Ref<CameraRig>> rigs;
-    return rigs;
-}
-
 void CameraRig::OnEnabled() {
-    m_liveOrder = ++g_nextLiveOrder;
     m_snap = true;
-    std::vector<Ref<CameraRig>>& rigs = Registry();
-    for (const Ref<CameraRig>& rig : rigs) {
-        if (rig.Get() == this) {
-            return;
-        }
-    }
-    rigs.emplace_back(this);
+    CameraRigSystem::Of(GetScene()).Register(*this);
 }
 
 void CameraRig::Advance(float dt) {

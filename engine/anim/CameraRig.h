@@ -98,9 +98,6 @@ private:
 
     /// Moves the rig by one frame of `deltaSeconds`; called by the system in its late update.
     void Advance(float deltaSeconds);
-    /// Every rig that became live, in that order, across scenes (main thread only); the systems drop the
-    /// entries of rigs that are gone.
-    static std::vector<Ref<CameraRig>>& Registry();
 
     int m_priority = 10;  // authored fields from here
     Ref<Transform> m_follow;

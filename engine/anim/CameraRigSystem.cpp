@@ -7,17 +7,31 @@
 
 namespace engine {
 
+CameraRigSystem& CameraRigSystem::Of(Scene& scene) {
+    if (CameraRigSystem* system = scene.GetSystem<CameraRigSystem>()) {
+        return *system;
+    }
+    return scene.AddSystem<CameraRigSystem>();
+}
+
+void CameraRigSystem::Register(CameraRig& rig) {
+    rig.m_liveOrder = ++m_nextLiveOrder;
+    for (const Ref<CameraRig>& known : m_rigs) {
+        if (known.Get() == &rig) {
+            return;
+        }
+    }
+    m_rigs.emplace_back(rig);
+}
+
 void CameraRigSystem::OnLateUpdate(Scene& scene) {
     const float dt = scene.GetTime().DeltaTime();
-    std::vector<Ref<CameraRig>>& registry = CameraRig::Registry();
-    registry.erase(
-        std::remove_if(registry.begin(), registry.end(), [](const Ref<CameraRig>& rig) { return !rig; }),
-        registry.end());
+    std::erase_if(m_rigs, [](const Ref<CameraRig>& rig) { return !rig; });
 
     std::vector<CameraRig*> live;
-    for (const Ref<CameraRig>& ref : registry) {
+    for (const Ref<CameraRig>& ref : m_rigs) {
         CameraRig* rig = ref.Get();
-        if (rig->IsActiveAndEnabled() && &rig->GetScene() == &scene) {
+        if (rig->IsActiveAndEnabled()) {
             live.push_back(rig);
         }
     }

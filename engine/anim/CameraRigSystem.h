@@ -1,6 +1,9 @@
 // The scene system that moves every live camera rig and hands the view over between them by priority.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/anim/CameraRig.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneSystem.h"
@@ -14,9 +17,16 @@ namespace engine {
 /// 3. when the active rig changes, the pose blends from what the camera showed to the new rig over
 ///    `BlendSeconds`, smoothly in and out; while the previous rig stays live the blend starts from its
 ///    moving pose, otherwise from the pose the camera had. The first rig ever and a blend time of 0 cut.
-/// With no live rig the pose stays where it was. Add one to a scene that shows a camera.
+/// With no live rig the pose stays where it was. Each scene has its own rigs: a rig that becomes live
+/// registers with its scene's system (`Of`, which adds one on first use), so add the system, if by
+/// hand, before any rig goes live.
 class CameraRigSystem : public SceneSystem {
 public:
+    /// The scene's camera-rig system, added to the scene's systems on first use.
+    static CameraRigSystem& Of(Scene& scene);
+    /// Called by a rig each time it becomes live: it goes to the end of the live order.
+    void Register(CameraRig& rig);
+
     /// The blended pose of the camera: what the renderer's camera shows.
     const CameraPose& Pose() const { return m_pose; }
     /// The rig the camera belongs to (or is blending toward); null when no rig is live.
@@ -30,6 +40,8 @@ public:
     void OnLateUpdate(Scene& scene) override;
 
 private:
+    std::vector<Ref<CameraRig>> m_rigs;  // rigs of this scene that became live; dead ones dropped
+    uint64_t m_nextLiveOrder = 0;
     CameraPose m_pose;
     Ref<CameraRig> m_active;
     Ref<CameraRig> m_from;  // the previous rig while a blend runs, if it is still live

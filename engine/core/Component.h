@@ -117,6 +117,7 @@ private:
     friend class Scene;
     friend class RoutineScheduler;
     friend class Container;
+    friend class Transform;
 
     SceneObject* m_object = nullptr;
     bool m_enabled = true;
@@ -126,7 +127,12 @@ private:
     bool m_torn = false;
     bool m_injected = false;
     int m_routineCount = 0;
-    size_t m_liveIndex = 0;
+    // The routines this component owns, in the order they started (linked through the entries).
+    RoutineEntry* m_firstRoutine = nullptr;
+    RoutineEntry* m_lastRoutine = nullptr;
+    // Place in each of the scene's dispatch lists (all live, fixed update, update, late update).
+    uint32_t m_listIndex[4] = {NotListed, NotListed, NotListed, NotListed};
+    static constexpr uint32_t NotListed = 0xFFFFFFFFu;
     HookMask m_hooks = AllHooks;
     std::vector<std::function<void()>> m_disposers;
 };

@@ -1,56 +1,41 @@
 #include "engine/core/Object.h"
 
-#include <stdexcept>
 #include <vector>
 
 namespace engine {
+namespace detail {
+constinit std::vector<ObjectSlot> g_objectSlots;
+}  // namespace detail
+
 namespace {
 
-struct Slot {
-    uint32_t Generation = 1;
-    bool Used = false;
-};
-
-struct SlotTable {
-    std::vector<Slot> Slots;
-    std::vector<uint32_t> Free;
-};
-
-SlotTable& Table() {
-    static SlotTable table;
-    return table;
+std::vector<uint32_t>& FreeSlots() {
+    static std::vector<uint32_t> free;
+    return free;
 }
 
 }  // namespace
 
 Object::Object() {
-    SlotTable& table = Table();
-    if (!table.Free.empty()) {
-        m_slot = table.Free.back();
-        table.Free.pop_back();
+    std::vector<detail::ObjectSlot>& slots = detail::g_objectSlots;
+    std::vector<uint32_t>& free = FreeSlots();
+    if (!free.empty()) {
+        m_slot = free.back();
+        free.pop_back();
     } else {
-        m_slot = static_cast<uint32_t>(table.Slots.size());
-        table.Slots.emplace_back();
+        m_slot = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
     }
-    Slot& slot = table.Slots[m_slot];
+    detail::ObjectSlot& slot = slots[m_slot];
     slot.Used = true;
     m_generation = slot.Generation;
 }
 
 Object::~Object() {
-    SlotTable& table = Table();
-    Slot& slot = table.Slots[m_slot];
+    detail::ObjectSlot& slot = detail::g_objectSlots[m_slot];
     slot.Used = false;
     ++slot.Generation;
-    table.Free.push_back(m_slot);
+    FreeSlots().push_back(m_slot);
 }
-
-namespace detail {
-bool IsSlotAlive(uint32_t index, uint32_t generation) {
-    const SlotTable& table = Table();
-    return index < table.Slots.size() && table.Slots[index].Used &&
-           table.Slots[index].Generation == generation;
-}
-}  // namespace detail
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -31,8 +32,18 @@ private:
 };
 
 namespace detail {
-/// True while the object that took slot `index` at `generation` has not been deleted.
-bool IsSlotAlive(uint32_t index, uint32_t generation);
+struct ObjectSlot {
+    uint32_t Generation = 1;
+    bool Used = false;
+};
+/// The process-wide slot table (constant-initialised, so usable from any static initialiser).
+extern constinit std::vector<ObjectSlot> g_objectSlots;
+/// True while the object that took slot `index` at `generation` has not been deleted. Inline: every
+/// handle read goes through it.
+inline bool IsSlotAlive(uint32_t index, uint32_t generation) {
+    return index < g_objectSlots.size() && g_objectSlots[index].Used &&
+           g_objectSlots[index].Generation == generation;
+}
 }  // namespace detail
 
 /// A weak handle to an object or component (or an interface of one); empty once it is deleted.

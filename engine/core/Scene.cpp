@@ -45,6 +45,29 @@ void CollectPreOrder(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
 
 }  // namespace
 
+void Scene::SettleActive(SceneObject& object, std::vector<Ref<SceneObject>>& out) {
+    object.m_activeInHierarchy =
+        object.m_activeSelf && (object.m_parent ? object.m_parent->m_activeInHierarchy : true);
+    out.emplace_back(object);
+    for (const auto& child : object.m_children) {
+        SettleActive(*child, out);
+    }
+}
+
+Scene::ScratchList::ScratchList(Scene& scene) : m_scene(scene) {
+    if (scene.m_scratch.empty()) {
+        List.reserve(16);
+    } else {
+        List = std::move(scene.m_scratch.back());
+        scene.m_scratch.pop_back();
+    }
+}
+
+Scene::ScratchList::~ScratchList() {
+    List.clear();
+    m_scene.m_scratch.push_back(std::move(List));
+}
+
 Scene::Scene() : m_routines(*this) {
     m_staging.reset(new SceneObject(*this, "<staging>"));
     m_staging->m_activeSelf = false;
@@ -52,12 +75,18 @@ Scene::Scene() : m_routines(*this) {
 }
 
 Scene::~Scene() {
+    m_mainThread->Close();
     m_tearingDown = true;
     while (!m_roots.empty()) {
-        // By identity: a hook may add roots meanwhile, which are torn down in their turn.
+        // Last first, each deleted after its tear-down. A hook may add roots meanwhile, which are torn
+        // down in their turn; only then is the root looked for, so the whole is linear in the roots.
         SceneObject* root = m_roots.back().get();
         TearDown(*root);
-        std::erase_if(m_roots, [root](const auto& p) { return p.get() == root; });
+        if (m_roots.back().get() == root) {
+            m_roots.pop_back();
+        } else {
+            std::erase_if(m_roots, [root](const auto& p) { return p.get() == root; });
+        }
     }
     TearDown(*m_staging);
     m_staging.reset();
@@ -109,13 +138,16 @@ void Scene::ReportHookError(const Component& component, const char* hook, std::e
 }
 
 void Scene::RefreshSubtree(SceneObject& root) {
-    // First settle every flag of the subtree, then run the hooks, so hooks see a consistent tree.
-    std::vector<Ref<SceneObject>> order;
-    CollectPreOrder(root, order);
-    for (const Ref<SceneObject>& ref : order) {
-        SceneObject& o = *ref;
-        o.m_activeInHierarchy = o.m_activeSelf && (o.m_parent ? o.m_parent->m_activeInHierarchy : true);
+    // Below the root, each object's state follows from its own flag and the root's: when the root's does
+    // not change, nothing in the subtree does (a pooled instance moved while inactive costs nothing).
+    const bool active = root.m_activeSelf && (root.m_parent ? root.m_parent->m_activeInHierarchy : true);
+    if (active == root.m_activeInHierarchy) {
+        return;
     }
+    // First settle every flag of the subtree, then run the hooks, so hooks see a consistent tree.
+    ScratchList scratch(*this);
+    std::vector<Ref<SceneObject>>& order = scratch.List;
+    SettleActive(root, order);
     for (const Ref<SceneObject>& ref : order) {
         SceneObject* o = ref.Get();
         if (!o || o->m_torn) {
@@ -152,11 +184,50 @@ void Scene::RefreshComponent(Component& component) {
     }
 }
 
+void Scene::Enlist(ListId list, Component& component) {
+    DispatchList& l = m_lists[list];
+    component.m_listIndex[list] = static_cast<uint32_t>(l.Items.size());
+    l.Items.push_back(&component);
+    ++l.Count;
+}
+
+void Scene::Delist(ListId list, Component& component) {
+    uint32_t& index = component.m_listIndex[list];
+    if (index == Component::NotListed) {
+        return;
+    }
+    DispatchList& l = m_lists[list];
+    l.Items[index] = nullptr;
+    --l.Count;
+    index = Component::NotListed;
+}
+
+size_t Scene::DispatchCount(Hook hook) const {
+    switch (hook) {
+        case Hook::FixedUpdate:
+            return m_lists[FixedUpdateList].Count;
+        case Hook::Update:
+            return m_lists[UpdateList].Count;
+        case Hook::LateUpdate:
+            return m_lists[LateUpdateList].Count;
+        default:
+            return 0;
+    }
+}
+
 void Scene::MakeLive(Component& component) {
     component.m_live = true;
-    component.m_liveIndex = m_live.size();
-    m_live.push_back(&component);
-    ++m_liveCount;
+    Enlist(AllLive, component);
+    // The update passes call only the components whose type overrides their hook.
+    if (component.Overrides(Hook::FixedUpdate)) {
+        Enlist(FixedUpdateList, component);
+    }
+    if (component.Overrides(Hook::Update)) {
+        Enlist(UpdateList, component);
+    }
+    if (component.Overrides(Hook::LateUpdate)) {
+        Enlist(LateUpdateList, component);
+    }
     if (!component.m_started) {
         m_pendingStarts.emplace_back(component);
     }
@@ -165,10 +236,12 @@ void Scene::MakeLive(Component& component) {
 
 void Scene::MakeDormant(Component& component) {
     component.m_live = false;
-    m_live[component.m_liveIndex] = nullptr;
-    --m_liveCount;
+    for (size_t list = 0; list < ListCount; ++list) {
+        Delist(static_cast<ListId>(list), component);
+    }
     Guarded(component, "OnDisabled", [&] { component.OnDisabled(); });
-    if (!component.m_object->m_activeInHierarchy || component.m_destroyRequested) {
+    if (component.m_routineCount > 0 &&
+        (!component.m_object->m_activeInHierarchy || component.m_destroyRequested)) {
         m_routines.StopOwnedBy(component);
     }
 }
@@ -194,10 +267,13 @@ void Scene::FlushStarts() {
 }
 
 template <class F>
-void Scene::ForEachLive(const char* hook, F&& call) {
-    const size_t count = m_live.size();
+void Scene::ForEachLive(ListId list, const char* hook, F&& call) {
+    // Components that become live during the pass join at the end and first run in the next pass;
+    // ones that leave are nulled, and the list is only compacted between frames.
+    std::vector<Component*>& items = m_lists[list].Items;
+    const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = m_live[i];
+        Component* component = items[i];
         if (!component || !component->m_started) {
             continue;
         }
@@ -206,7 +282,8 @@ void Scene::ForEachLive(const char* hook, F&& call) {
 }
 
 void Scene::TearDown(SceneObject& root) {
-    std::vector<Ref<SceneObject>> order;
+    ScratchList scratch(*this);
+    std::vector<Ref<SceneObject>>& order = scratch.List;
     CollectPreOrder(root, order);
     // Before any hook: from here on the subtree takes no new children or components and none of it
     // moves, so the list above stays the whole tree.
@@ -318,22 +395,33 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::CompactLive() {
-    const size_t holes = m_live.size() - m_liveCount;
-    if (holes < 256 || holes * 2 < m_live.size()) {
-        return;
-    }
-    size_t out = 0;
-    for (Component* component : m_live) {
-        if (component) {
-            component->m_liveIndex = out;
-            m_live[out++] = component;
+    for (size_t list = 0; list < ListCount; ++list) {
+        DispatchList& l = m_lists[list];
+        const size_t holes = l.Items.size() - l.Count;
+        if (holes < 256 || holes * 2 < l.Items.size()) {
+            continue;
         }
+        size_t out = 0;
+        for (Component* component : l.Items) {
+            if (component) {
+                component->m_listIndex[list] = static_cast<uint32_t>(out);
+                l.Items[out++] = component;
+            }
+        }
+        l.Items.resize(out);
     }
-    m_live.resize(out);
+}
+
+template <class F>
+void Scene::ForEachSystem(F&& call) {
+    // By index: a hook run from a system may add another (the tween manager, on first use).
+    for (size_t i = 0; i < m_systems.size(); ++i) {
+        call(*m_systems[i].System);
+    }
 }
 
 void Scene::SetApplicationPaused(bool paused) {
-    ForEachLive("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive(AllLive, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::Step(double deltaSeconds) {
@@ -350,6 +438,7 @@ void Scene::Step(double deltaSeconds) {
     t.m_time += scaled;
     t.m_unscaledTime += deltaSeconds;
 
+    m_mainThread->Drain();
     MainThreadQueue::Shared().Drain();
     FlushStarts();
 
@@ -360,10 +449,8 @@ void Scene::Step(double deltaSeconds) {
         t.m_fixedTime += fixed;
         t.m_inFixedStep = true;
         FlushStarts();
-        ForEachLive("OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
-        for (auto& entry : m_systems) {
-            entry.System->OnFixedStep(*this);
-        }
+        ForEachLive(FixedUpdateList, "OnFixedUpdate", [](Component& c) { c.OnFixedUpdate(); });
+        ForEachSystem([this](SceneSystem& system) { system.OnFixedStep(*this); });
         m_routines.RunFixedStepPass();
         t.m_inFixedStep = false;
     }
@@ -372,21 +459,15 @@ void Scene::Step(double deltaSeconds) {
     }
 
     FlushStarts();
-    ForEachLive("OnUpdate", [](Component& c) { c.OnUpdate(); });
+    ForEachLive(UpdateList, "OnUpdate", [](Component& c) { c.OnUpdate(); });
     m_routines.RunFramePass();
-    for (auto& entry : m_systems) {
-        entry.System->OnUpdate(*this);
-    }
+    ForEachSystem([this](SceneSystem& system) { system.OnUpdate(*this); });
     FlushStarts();
-    ForEachLive("OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
-    for (auto& entry : m_systems) {
-        entry.System->OnLateUpdate(*this);
-    }
+    ForEachLive(LateUpdateList, "OnLateUpdate", [](Component& c) { c.OnLateUpdate(); });
+    ForEachSystem([this](SceneSystem& system) { system.OnLateUpdate(*this); });
     m_routines.RunEndOfFramePass();
     FlushDestroys();
-    for (auto& entry : m_systems) {
-        entry.System->OnEndOfFrame(*this);
-    }
+    ForEachSystem([this](SceneSystem& system) { system.OnEndOfFrame(*this); });
     CompactLive();
     ++t.m_frameCount;
     m_stepping = false;

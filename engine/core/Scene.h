@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Time.h"
+#include "engine/routine/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ public:
     const Time& GetTime() const { return m_time; }
     Time& GetTime() { return m_time; }
     RoutineScheduler& Routines() { return m_routines; }
+    /// The queue of work other threads hand to this scene, drained at the start of each frame (before
+    /// the process-wide `MainThreadQueue::Shared()`). Keep the pointer to post from a worker thread:
+    /// once the scene is gone, posted work is dropped.
+    const std::shared_ptr<MainThreadQueue>& MainThread() const { return m_mainThread; }
 
     /// Tells every enabled component that the application was paused or resumed.
     void SetApplicationPaused(bool paused);
@@ -83,7 +88,10 @@ public:
     static void ReportHookError(const Component& component, const char* hook, std::exception_ptr error);
 
     /// Number of components whose enable hook has run and that are not disabled.
-    size_t LiveComponentCount() const { return m_liveCount; }
+    size_t LiveComponentCount() const { return m_lists[AllLive].Count; }
+    /// Number of live components whose type overrides `hook` (one of the update hooks): the ones its
+    /// pass calls.
+    size_t DispatchCount(Hook hook) const;
 
 private:
     friend class SceneObject;
@@ -97,6 +105,8 @@ private:
     // Brings the component's live state in line with its flags, running created/enabled/disabled hooks.
     void RefreshComponent(Component& component);
     void RefreshSubtree(SceneObject& root);
+    // Works out the active-in-hierarchy flags of the subtree (no hook runs) and lists it in pre-order.
+    static void SettleActive(SceneObject& object, std::vector<Ref<SceneObject>>& out);
     void MakeLive(Component& component);
     void MakeDormant(Component& component);
     void RequestDestroy(Object& object);
@@ -104,19 +114,51 @@ private:
     void FlushDestroys();
     void TearDown(SceneObject& object);
     void TearDown(Component& component);
+    // The live components of one pass, in the order they became live; null where one left, filled in
+    // at the end of a frame once at least half are holes (so leaving costs amortised O(1)).
+    struct DispatchList {
+        std::vector<Component*> Items;
+        size_t Count = 0;
+    };
+    enum ListId : size_t {
+        AllLive = 0,
+        FixedUpdateList = 1,
+        UpdateList = 2,
+        LateUpdateList = 3,
+        ListCount = 4
+    };
+
+    void Enlist(ListId list, Component& component);
+    void Delist(ListId list, Component& component);
     template <class F>
-    void ForEachLive(const char* hook, F&& call);
+    void ForEachLive(ListId list, const char* hook, F&& call);
     void CompactLive();
+    template <class F>
+    void ForEachSystem(F&& call);
+
+    // A list of objects borrowed for one walk of a subtree and given back after, so walks (which may
+    // nest, through hooks) do not allocate once the scene has run a while.
+    struct ScratchList {
+        explicit ScratchList(Scene& scene);
+        ~ScratchList();
+        ScratchList(const ScratchList&) = delete;
+        ScratchList& operator=(const ScratchList&) = delete;
+        std::vector<Ref<SceneObject>> List;
+
+    private:
+        Scene& m_scene;
+    };
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::unique_ptr<SceneObject> m_staging;
-    std::vector<Component*> m_live;  // in the order components became live; null where one left
-    size_t m_liveCount = 0;
+    DispatchList m_lists[ListCount];
+    std::vector<std::vector<Ref<SceneObject>>> m_scratch;
     std::vector<Ref<Component>> m_pendingStarts;
     std::vector<Ref<Object>> m_pendingDestroys;
     std::vector<SystemEntry> m_systems;
     Time m_time;
     RoutineScheduler m_routines;
+    std::shared_ptr<MainThreadQueue> m_mainThread = std::make_shared<MainThreadQueue>();
     bool m_tearingDown = false;
     bool m_stepping = false;
 };

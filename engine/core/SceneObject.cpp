@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
@@ -81,17 +82,24 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
                                (parent ? parent->m_name : "the roots") + "': '" +
                                (m_dying ? m_name : parent->m_name) + "' is being destroyed");
     }
-    const glm::vec3 position = m_transform->Position();
-    const glm::quat rotation = m_transform->Rotation();
-    const glm::vec3 scale = m_transform->LossyScale();
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    if (worldPositionStays) {
+        position = m_transform->Position();
+        rotation = m_transform->Rotation();
+        scale = m_transform->LossyScale();
+    }
 
     auto& from = m_parent ? m_parent->m_children : m_scene->m_roots;
-    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    // From the back: objects moved out again soon after they came (pooled instances) are found at once.
+    auto it = std::find_if(from.rbegin(), from.rend(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
-    from.erase(it);
+    from.erase(std::next(it).base());
     auto& to = parent ? parent->m_children : m_scene->m_roots;
     to.push_back(std::move(self));
     m_parent = parent;
+    m_transform->MarkWorldDirty();
 
     if (worldPositionStays) {
         m_transform->SetPosition(position);
@@ -186,6 +194,10 @@ void SceneObject::SwapTransform(std::unique_ptr<Transform> replacement) {
     replacement->m_created = old.m_created;
     m_transform = replacement.get();
     m_components[0] = std::move(replacement);
+    // The children's cached poses hang from the old transform.
+    for (const auto& child : m_children) {
+        child->m_transform->MarkWorldDirty();
+    }
     m_scene->RefreshComponent(*m_transform);
 }
 

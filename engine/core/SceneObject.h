@@ -154,6 +154,7 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
 
     SceneObject(Scene& scene, std::string name);
 

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -67,7 +68,68 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    m_localRotation = FromEulerDegrees(degrees);
+    SetLocalRotation(FromEulerDegrees(degrees));
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position != m_localPosition) {
+        m_localPosition = position;
+        MarkWorldDirty();
+    }
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (rotation == m_localRotation) {
+        return;  // the stored value is normalized already
+    }
+    const glm::quat normalized = glm::normalize(rotation);
+    if (normalized != m_localRotation) {
+        m_localRotation = normalized;
+        MarkWorldDirty();
+    }
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale != m_localScale) {
+        m_localScale = scale;
+        MarkWorldDirty();
+    }
+}
+
+void Transform::MarkWorldDirty() {
+    if (m_worldDirty) {
+        return;
+    }
+    m_worldDirty = true;
+    m_inverseDirty = true;
+    if (!m_object) {
+        return;
+    }
+    for (const auto& child : m_object->Children()) {
+        if (Transform* transform = child->m_transform) {
+            transform->MarkWorldDirty();
+        }
+    }
+}
+
+void Transform::UpdateWorld() const {
+    if (!m_worldDirty) {
+        return;
+    }
+    const Transform* parent = m_object ? Parent() : nullptr;
+    if (parent) {
+        parent->UpdateWorld();
+        m_world = parent->m_world * LocalMatrix();
+        m_worldRotation = parent->m_worldRotation * m_localRotation;
+        m_lossyScale = parent->m_lossyScale * m_localScale;
+    } else {
+        m_world = LocalMatrix();
+        m_worldRotation = m_localRotation;
+        m_lossyScale = m_localScale;
+    }
+    m_worldDirty = false;
+    m_inverseDirty = true;
+    ++m_worldRecomputes;
 }
 
 Transform* Transform::Parent() const {
@@ -82,32 +144,37 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    UpdateWorld();
+    return m_world;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    UpdateWorld();
+    if (m_inverseDirty) {
+        m_worldInverse = glm::inverse(m_world);
+        m_inverseDirty = false;
+    }
+    return m_worldInverse;
 }
 
 glm::vec3 Transform::Position() const {
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(m_localPosition) : m_localPosition;
+    UpdateWorld();
+    return glm::vec3(m_world[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    const Transform* parent = Parent();
-    m_localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    const Transform* parent = m_object ? Parent() : nullptr;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * m_localRotation : m_localRotation;
+    UpdateWorld();
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    const Transform* parent = Parent();
-    m_localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    const Transform* parent = m_object ? Parent() : nullptr;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -119,8 +186,8 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LossyScale() * m_localScale : m_localScale;
+    UpdateWorld();
+    return m_lossyScale;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {

@@ -1,6 +1,8 @@
 // Position, rotation and scale of a scene object, relative to its parent.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -10,14 +12,18 @@ namespace engine {
 
 /// The pose of a scene object. Every object has exactly one, added first. Axes: +X right, +Y up,
 /// +Z forward; Euler angles are degrees applied Z, then X, then Y (yaw last).
+///
+/// The world pose (matrix, rotation, lossy scale, and the inverse matrix) is cached: writing a local
+/// value, or moving the object under another parent, marks the transform and its subtree stale, and
+/// the next read recomputes it from the parent's cached pose. Reading a still object costs a copy.
 class Transform : public Component {
 public:
     glm::vec3 LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { m_localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position);
     glm::quat LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { m_localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 LocalScale() const { return m_localScale; }
-    void SetLocalScale(const glm::vec3& scale) { m_localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale);
     /// Local rotation as Euler degrees in [0, 360).
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -60,10 +66,29 @@ public:
     static glm::quat FromEulerDegrees(const glm::vec3& degrees);
     static glm::vec3 ToEulerDegrees(const glm::quat& rotation);
 
+    /// How many times this transform has recomputed its world pose (for tests of the cache).
+    uint32_t WorldRecomputeCount() const { return m_worldRecomputes; }
+
 private:
+    friend class SceneObject;
+
+    /// Marks this transform and its subtree stale. A stale transform's descendants are all stale (a
+    /// read cleans the chain up to the root first), so the walk stops at a transform already stale.
+    void MarkWorldDirty();
+    /// Brings the cached world pose up to date, parent first.
+    void UpdateWorld() const;
+
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+
+    mutable glm::mat4 m_world{1.0f};
+    mutable glm::mat4 m_worldInverse{1.0f};
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_lossyScale{1.0f};
+    mutable uint32_t m_worldRecomputes = 0;
+    mutable bool m_worldDirty = true;
+    mutable bool m_inverseDirty = true;
 };
 
 }  // namespace engine

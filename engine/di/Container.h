@@ -103,8 +103,10 @@ public:
 ///   at once). Each component is injected once in its life; an exception from its injection is logged
 ///   with its type name (as for any hook) and the others are still injected.
 /// Main thread only. A container outlives every component it injected: the contexts tie a container
-/// to the object tree it serves, so injected collaborators may be held for the component's life.
-class Container {
+/// to the object tree it serves, so injected collaborators may be held for the component's life. What
+/// may outlive it (a panel on the scene's canvas made by a level's container, a pool) holds it through
+/// `Ref<Container>`, which reads as empty once the container is gone.
+class Container : public Object {
 public:
     explicit Container(Container* parent = nullptr, std::string name = "Container");
     ~Container();

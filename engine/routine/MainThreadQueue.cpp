@@ -12,9 +12,24 @@ MainThreadQueue& MainThreadQueue::Shared() {
     return queue;
 }
 
-void MainThreadQueue::Post(std::function<void()> work) {
-    std::lock_guard lock(m_mutex);
-    m_pending.push_back(std::move(work));
+bool MainThreadQueue::Post(std::function<void()> work) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_closed) {
+            m_pending.push_back(std::move(work));
+            return true;
+        }
+    }
+    return false;  // `work` is destroyed here, outside the lock
+}
+
+void MainThreadQueue::Close() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        dropped.swap(m_pending);
+    }
 }
 
 void MainThreadQueue::Drain() {

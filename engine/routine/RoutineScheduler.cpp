@@ -60,6 +60,9 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     entry->Coroutine.promise().Entry = entry.get();
     if (owner) {
         ++owner->m_routineCount;
+        entry->PrevOwned = owner->m_lastRoutine;
+        (owner->m_lastRoutine ? owner->m_lastRoutine->NextOwned : owner->m_firstRoutine) = entry.get();
+        owner->m_lastRoutine = entry.get();
     }
     RoutineEntry& ref = *entry;
     Ref<RoutineEntry> handle(ref);
@@ -129,6 +132,9 @@ void RoutineScheduler::Finish(RoutineEntry& entry) {
     if (owner) {
         --owner->m_routineCount;
     }
+    if (entry.HasOwner) {
+        Unlink(entry, owner);
+    }
     Ref<RoutineEntry> waiter = entry.Waiter;
     // Destroying the frame runs its locals' destructors, which may try to stop this routine again.
     entry.Stopped = true;
@@ -144,15 +150,35 @@ void RoutineScheduler::Finish(RoutineEntry& entry) {
     }
 }
 
-void RoutineScheduler::StopOwnedBy(const Component& owner) {
-    if (owner.m_routineCount == 0) {
-        return;
+void RoutineScheduler::Unlink(RoutineEntry& entry, Component* owner) {
+    // The neighbours are entries of this scheduler (alive until they finish); the ends of the list live
+    // in the owner, which is only touched while it exists.
+    if (entry.PrevOwned) {
+        entry.PrevOwned->NextOwned = entry.NextOwned;
+    } else if (owner) {
+        owner->m_firstRoutine = entry.NextOwned;
     }
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        RoutineEntry* entry = m_entries[i].get();
-        if (entry && entry->HasOwner && entry->Owner.Get() == &owner) {
-            Stop(*entry);
+    if (entry.NextOwned) {
+        entry.NextOwned->PrevOwned = entry.PrevOwned;
+    } else if (owner) {
+        owner->m_lastRoutine = entry.PrevOwned;
+    }
+    entry.PrevOwned = nullptr;
+    entry.NextOwned = nullptr;
+}
+
+void RoutineScheduler::StopOwnedBy(const Component& owner) {
+    // In the order they started, as the scheduler runs them; one started meanwhile (by a routine that
+    // resumes when a child stops) is stopped too.
+    while (owner.m_routineCount > 0) {
+        RoutineEntry* entry = owner.m_firstRoutine;
+        while (entry && entry->Stopped) {
+            entry = entry->NextOwned;  // stopped while running: it finishes when its step returns
         }
+        if (!entry) {
+            return;
+        }
+        Stop(*entry);
     }
 }
 

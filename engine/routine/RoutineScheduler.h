@@ -22,6 +22,9 @@ public:
     Ref<RoutineEntry> Waiter;  // a parent routine waiting for this one to end
     RoutineScheduler* Scheduler = nullptr;
     size_t Index = 0;  // place in the scheduler's list
+    // Neighbours among the routines of the same owner, so stopping an owner's routines costs what it owns.
+    RoutineEntry* PrevOwned = nullptr;
+    RoutineEntry* NextOwned = nullptr;
 };
 
 /// Resumes routines: fixed-step waits after each fixed step, frame waits after the frame updates,
@@ -57,6 +60,7 @@ private:
     void Resume(RoutineEntry& entry);
     void Finish(RoutineEntry& entry);
     void Compact();
+    void Unlink(RoutineEntry& entry, Component* owner);
 
     Scene& m_scene;
     std::vector<std::unique_ptr<RoutineEntry>> m_entries;

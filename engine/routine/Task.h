@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 class Scene;
@@ -73,6 +75,29 @@ struct TaskState : TaskStateBase {
 template <>
 struct TaskState<void> : TaskStateBase {};
 
+/// Resumes the awaiting coroutine when the task is done; gives a copy of the result (a move-only result
+/// is moved out) or rethrows the error.
+template <class T>
+struct TaskAwaiter {
+    std::shared_ptr<TaskState<T>> St;
+    bool await_ready() const { return St->Done; }
+    void await_suspend(std::coroutine_handle<> h) const {
+        St->Continuations.push_back([h] { h.resume(); });
+    }
+    decltype(auto) await_resume() const {
+        St->RethrowIfFailed();
+        if constexpr (!std::is_void_v<T>) {
+            // A copy: the task is shared, and other awaiters and `Result` read the same value. Only
+            // a move-only result is handed over (await such a task once).
+            if constexpr (std::is_copy_constructible_v<T>) {
+                return T(*St->Value);
+            } else {
+                return T(std::move(*St->Value));
+            }
+        }
+    }
+};
+
 }  // namespace detail
 
 /// A handle on awaited work. Tasks start eagerly: a coroutine returning `Task<T>` runs until its first
@@ -133,29 +158,10 @@ public:
     /// Awaiting from a task coroutine: resumes when done, gives a copy of the result (a move-only result
     /// is moved out, so such a task is awaited once) or rethrows the error.
     auto operator co_await() const {
-        struct Awaiter {
-            std::shared_ptr<State> St;
-            bool await_ready() const { return St->Done; }
-            void await_suspend(std::coroutine_handle<> h) const {
-                St->Continuations.push_back([h] { h.resume(); });
-            }
-            decltype(auto) await_resume() const {
-                St->RethrowIfFailed();
-                if constexpr (!std::is_void_v<T>) {
-                    // A copy: the task is shared, and other awaiters and `Result` read the same value. Only
-                    // a move-only result is handed over (await such a task once).
-                    if constexpr (std::is_copy_constructible_v<T>) {
-                        return T(*St->Value);
-                    } else {
-                        return T(std::move(*St->Value));
-                    }
-                }
-            }
-        };
         if (!m_state) {
             throw std::logic_error("co_await on an empty Task");
         }
-        return Awaiter{m_state};
+        return detail::TaskAwaiter<T>{m_state};
     }
 
     /// A task that has already finished with `value`.
@@ -180,6 +186,7 @@ public:
     }
 
     explicit Task(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+    const std::shared_ptr<State>& SharedState() const { return m_state; }
 
 private:
     // Shared between the handles and the work (a coroutine frame or a completion source): each may end
@@ -301,6 +308,55 @@ requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAllResults(std::vector<Tas
         results.push_back(task.Result());
     }
     co_return results;
+}
+
+namespace detail {
+
+/// `TaskAwaiter` that resumes its coroutine only while `Owner` is alive and not asked to be destroyed.
+/// Otherwise the coroutine is dropped: its frame is freed (its locals destroyed, nothing after the
+/// await runs) and the task it belongs to ends canceled.
+template <class T>
+struct OwnedTaskAwaiter : TaskAwaiter<T> {
+    Ref<const Object> Owner;
+
+    bool await_ready() const { return this->St->Done && Owner.GetAlive(); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> h) const {
+        static_assert(
+            requires(Promise & p) { p.St->Fail(std::exception_ptr()); },
+            "WhileAlive is awaited from a task coroutine; a routine stops with its owner already");
+        if (!Owner.GetAlive()) {
+            Drop(h);  // the awaiter lives in the frame: nothing of it is touched after this
+            return;
+        }
+        this->St->Continuations.push_back([h, owner = Owner] {
+            if (owner.GetAlive()) {
+                h.resume();
+            } else {
+                Drop(h);
+            }
+        });
+    }
+    template <class Promise>
+    static void Drop(std::coroutine_handle<Promise> h) {
+        auto state = h.promise().St;
+        h.destroy();
+        state->Fail(std::make_exception_ptr(TaskCanceled()));
+    }
+};
+
+}  // namespace detail
+
+/// Awaits `task` on behalf of `owner` (a component, usually the one whose method the coroutine is):
+/// `co_await WhileAlive(*this, task)`. When the task finishes after the owner was destroyed (or asked
+/// to be), the coroutine does not resume into it: its frame is freed and its own task ends canceled.
+/// Only from a task coroutine.
+template <class T>
+detail::OwnedTaskAwaiter<T> WhileAlive(const Object& owner, const Task<T>& task) {
+    if (!task.IsValid()) {
+        throw std::logic_error("WhileAlive on an empty Task");
+    }
+    return detail::OwnedTaskAwaiter<T>{{task.SharedState()}, Ref<const Object>(owner)};
 }
 
 }  // namespace engine

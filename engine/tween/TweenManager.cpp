@@ -1,5 +1,8 @@
 #include "engine/tween/TweenManager.h"
 
+#include <cstdint>
+#include <random>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -56,7 +59,8 @@ void ForEachNested(TweenCore& core, Visit& visit) {
 
 }  // namespace
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager()
+    : m_shakeRandom(std::random_device{}() | (static_cast<std::uint64_t>(std::random_device{}()) << 32)) {}
 TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Of(Scene& scene) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -43,6 +44,11 @@ public:
 
     /// The scene's tween manager, added to the scene's systems on first use.
     static TweenManager& Of(Scene& scene);
+
+    /// The generator shakes draw their directions from: the scene's own, so that a cosmetic shake never
+    /// moves the game's shared sequence (`Random::Shared()`). Seeded from the system's entropy; tests
+    /// seed it.
+    Random& ShakeRandom() { return m_shakeRandom; }
 
     Settings& Defaults() { return m_settings; }
     const Settings& Defaults() const { return m_settings; }
@@ -93,6 +99,7 @@ private:
     void Compact();
 
     Settings m_settings;
+    Random m_shakeRandom;
     std::vector<std::unique_ptr<TweenCore>> m_tweens;  // roots in order of making; null where one was nested
 };
 

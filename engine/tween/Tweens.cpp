@@ -95,8 +95,9 @@ glm::vec3 TurnAway(const glm::vec3& direction, float degrees, const glm::vec3& a
 class ShakeDriver final : public ITweenDriver {
 public:
     ShakeDriver(ChannelOffset target, float duration, const glm::vec3& strength, float vibrato,
-                float randomness, bool fadeOut, ShakeRandomness mode)
+                float randomness, bool fadeOut, ShakeRandomness mode, Random& random)
         : m_target(target),
+          m_random(random),
           m_strength(strength),
           m_swings(std::max(2, static_cast<int>(std::lround(vibrato * duration)))),
           m_randomness(std::clamp(randomness, 0.0f, 180.0f)),
@@ -105,7 +106,7 @@ public:
 
     void Start() override {
         m_target.Capture();
-        Random& random = Random::Shared();
+        Random& random = m_random;
         m_points.assign(static_cast<size_t>(m_swings) + 1, glm::vec3(0.0f));
         glm::vec3 direction = random.OnUnitSphere();
         const glm::vec3 harmonicAxis = random.OnUnitSphere();
@@ -131,6 +132,7 @@ public:
 
 private:
     ChannelOffset m_target;
+    Random& m_random;  // the manager's, which owns this driver
     glm::vec3 m_strength;
     int m_swings;
     float m_randomness;
@@ -358,9 +360,10 @@ Tween Punch(Transform& transform, Channel channel, const glm::vec3& punch, float
 
 Tween Shake(Transform& transform, Channel channel, float duration, const glm::vec3& strength, float vibrato,
             float randomness, bool fadeOut, ShakeRandomness mode) {
-    return ManagerOf(transform)
+    TweenManager& manager = ManagerOf(transform);
+    return manager
         .Create(std::make_unique<ShakeDriver>(ChannelOffset(transform, channel), duration, strength, vibrato,
-                                              randomness, fadeOut, mode),
+                                              randomness, fadeOut, mode, manager.ShakeRandom()),
                 duration, &transform)
         .SetEase(Ease::Linear);
 }

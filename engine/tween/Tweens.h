@@ -154,7 +154,7 @@ public:
                                float vibrato = 10.0f, float elasticity = 1.0f);
     /// Shakes the local position up to `strength` on each axis: `vibrato` swings per second, each turned
     /// up to `randomness` degrees; with `fadeOut` the swings shrink to nothing. Ends where it began.
-    /// Directions come from `Random::Shared()` when the shake starts.
+    /// Directions come from the scene's `TweenManager::ShakeRandom()` when the shake starts.
     static Tween ShakePosition(Transform& transform, float duration, const glm::vec3& strength,
                                float vibrato = 10.0f, float randomness = 90.0f, bool fadeOut = true,
                                ShakeRandomness mode = ShakeRandomness::Full);

@@ -1,4 +1,6 @@
 // Registration of the animators that content names.
+#include "framework/Animators/AnimatorsRegistration.h"
+
 #include "framework/Animators/AnchorsUIAnimator.h"
 #include "framework/Animators/FadeUIAnimator.h"
 #include "framework/Animators/MoveUIAnimator.h"
@@ -47,23 +49,11 @@ namespace Corvane {
 
 namespace {
 
-/// Registers `T` and its paramless operations (once per process for the methods).
+/// Registers `T` and its paramless operations.
 template <class T>
 void RegisterAnimator(engine::TypeRegistry& types) {
     types.Register<T>();
-    engine::NamedMethods& methods = engine::NamedMethods::Shared();
-    const std::string type = engine::TypeNameOf<T>().Short;
-    const auto add = [&](const char* name, void (*call)(T&)) {
-        if (!methods.Contains(type, name)) {
-            methods.Register(type, name, [call](void* target, const std::vector<std::string>&) {
-                call(*static_cast<T*>(target));
-            });
-        }
-    };
-    add("ShowParamless", [](T& a) { a.ShowParamless(); });
-    add("HideParamless", [](T& a) { a.HideParamless(); });
-    add("ShowImmediatelyParamless", [](T& a) { a.ShowImmediatelyParamless(); });
-    add("HideImmediatelyParamless", [](T& a) { a.HideImmediatelyParamless(); });
+    RegisterParamlessMethods<T>();
 }
 
 }  // namespace

@@ -5,19 +5,32 @@
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "framework/Particles/ParticlesController.h"
+#include "framework/Views/IGameView.h"
+#include "framework/Views/ViewController.h"
 
 namespace Corvane {
 
 void ParticlesAnimator::InjectDependencies(engine::Container& container) {
     BaseAnimator::InjectDependencies(container);
     m_particlesController = engine::Ref<ParticlesController>(container.TryResolve<ParticlesController>());
+    m_viewController = engine::Ref<ViewController>(container.TryResolve<ViewController>());
+}
+
+const engine::Camera* ParticlesAnimator::FacedCamera() const {
+    if (const ViewController* views = m_viewController.GetAlive()) {
+        if (const IGameView* view = views->CurrentView()) {
+            return view->Camera();
+        }
+    }
+    // No view is current (or no view controller is bound): the scene's main camera stands in.
+    return engine::Camera::Main(GetScene());
 }
 
 glm::vec3 ParticlesAnimator::SpawnPoint() const {
     glm::vec3 point =
         glm::vec3(GetTransform().LocalToWorldMatrix() * glm::vec4(m_particlesLocalPosition, 0.0f));
     if (m_faceToCamera) {
-        if (const engine::Camera* camera = engine::Camera::Main(GetScene())) {
+        if (const engine::Camera* camera = FacedCamera()) {
             const glm::vec3 toCamera = camera->GetTransform().Position() - point;
             const float length = glm::length(toCamera);
             if (length >= 0.00001f) {

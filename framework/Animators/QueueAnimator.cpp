@@ -44,6 +44,7 @@ std::shared_ptr<QueueSteps> QueueAnimator::MakeSteps(bool show, Action callback)
                 perObject(*finished);
             }
             (show ? q->m_eventPerObjectShowCallback : q->m_eventPerObjectHideCallback).Invoke();
+            (show ? q->m_perObjectShowListeners : q->m_perObjectHideListeners).Invoke();
             int32_t& counter = show ? q->m_showCompletedActions : q->m_hideCompletedActions;
             counter += 1;
             if (counter >= static_cast<int32_t>(q->m_childElements.size())) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/data/EventList.h"
 #include "framework/Animators/AnimatorEvent.h"
 #include "framework/Animators/QueueSteps.h"
 #include "framework/Animators/SetAnimator.h"
@@ -35,8 +36,12 @@ public:
     /// Stores `perElementCallback` (kept for later calls until replaced), then `Hide(callback, delay)`.
     virtual AnimatorElement& Hide(ElementAction perElementCallback, Action callback, float delay);
 
-    AnimatorEvent& PerObjectShowEvent() { return m_eventPerObjectShowCallback; }
-    AnimatorEvent& PerObjectHideEvent() { return m_eventPerObjectHideCallback; }
+    /// Raised after each child reports its show (resp. hide): first the authored calls
+    /// (`m_eventPerObjectShowCallback`), then the listeners added here.
+    AnimatorEvent& PerObjectShowEvent() { return m_perObjectShowListeners; }
+    AnimatorEvent& PerObjectHideEvent() { return m_perObjectHideListeners; }
+    engine::EventList& PerObjectShowCalls() { return m_eventPerObjectShowCallback; }
+    engine::EventList& PerObjectHideCalls() { return m_eventPerObjectHideCallback; }
     bool ReverseOnHide() const { return m_reverseOnHide; }
     void SetReverseOnHide(bool reverse) { m_reverseOnHide = reverse; }
 
@@ -44,6 +49,8 @@ public:
     void VisitFields(V& v) {
         SetAnimator::VisitFields(v);
         v("m_reverseOnHide", m_reverseOnHide);
+        v("m_eventPerObjectShowCallback", m_eventPerObjectShowCallback);
+        v("m_eventPerObjectHideCallback", m_eventPerObjectHideCallback);
     }
 
 protected:
@@ -56,8 +63,10 @@ private:
     std::shared_ptr<QueueSteps> MakeSteps(bool show, Action callback);
     void AdvanceCurrent();
 
-    AnimatorEvent m_eventPerObjectShowCallback;
-    AnimatorEvent m_eventPerObjectHideCallback;
+    engine::EventList m_eventPerObjectShowCallback;
+    engine::EventList m_eventPerObjectHideCallback;
+    AnimatorEvent m_perObjectShowListeners;
+    AnimatorEvent m_perObjectHideListeners;
     bool m_reverseOnHide = true;
     // Shared: a report may replace the current pass while that pass is still inside its own step.
     std::shared_ptr<QueueSteps> m_currentNumeration;

@@ -8,24 +8,16 @@ namespace Corvane {
 
 void SpawnAnimator::InjectDependencies(engine::Container& container) {
     BaseAnimator::InjectDependencies(container);
-    m_diContainer = &container;
-    for (engine::SceneObject* o = &GetObject(); o; o = o->Parent()) {
-        for (engine::Context* context : o->GetComponents<engine::Context>()) {
-            if (context->GetContainer() == &container) {
-                m_containerOwner = engine::Ref<engine::Context>(*context);
-                m_hasOwner = true;
-                return;
-            }
-        }
-    }
+    m_diContainer.Reset(&container);
 }
 
 void SpawnAnimator::Spawn() {
     const engine::ObjectTemplate* tpl = m_objectToSpawn.Get();
-    if (!tpl || !m_diContainer || (m_hasOwner && !m_containerOwner.GetAlive())) {
+    engine::Container* container = m_diContainer.Get();
+    if (!tpl || !container) {
         return;
     }
-    engine::Instantiate(*tpl, *m_diContainer, GetScene(), &GetObject());
+    engine::Instantiate(*tpl, *container, GetScene(), &GetObject());
 }
 
 void SpawnAnimator::ShowCallback(Action callback) {

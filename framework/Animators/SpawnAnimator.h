@@ -3,7 +3,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
-#include "engine/di/Context.h"
+#include "engine/di/Container.h"
 #include "framework/Animators/BaseAnimator.h"
 
 namespace Corvane {
@@ -18,7 +18,7 @@ public:
     void ShowCallback(Action callback) override;
     void HideCallback(Action callback) override;
 
-    /// Keeps the container (and the context that owns it, when one up the tree does).
+    /// Keeps the container (through a handle: it may go before this animator).
     void InjectDependencies(engine::Container& container) override;
 
     template <class V>
@@ -30,10 +30,7 @@ public:
 private:
     void Spawn();
 
-    /// Lives as long as `m_containerOwner`, or (with no owner) as long as the scene's container.
-    engine::Container* m_diContainer = nullptr;
-    engine::Ref<engine::Context> m_containerOwner;
-    bool m_hasOwner = false;
+    engine::Ref<engine::Container> m_diContainer;
     engine::AssetRef<engine::ObjectTemplate> m_objectToSpawn;
 };
 

@@ -58,7 +58,7 @@ private:
     engine::Ref<AudioPool> m_audioPool;
     engine::AssetRef<engine::ObjectTemplate> m_audioEntityPrefab;
     std::vector<engine::Ref<AudioEntity>> m_entitiesList;
-    engine::Container* m_diContainer = nullptr;
+    engine::Ref<engine::Container> m_diContainer;
 };
 
 }  // namespace Corvane

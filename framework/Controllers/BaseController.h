@@ -29,7 +29,7 @@ public:
     void Dispose() override;
 
     /// The container that injected this controller; it outlives the controller.
-    engine::Container* DiContainer = nullptr;
+    engine::Ref<engine::Container> DiContainer;
     /// Components elsewhere in the scene, which may go first: empty once they are destroyed.
     engine::Ref<Corvane::LogController> LogController;
     engine::Ref<Corvane::StateController> StateController;

@@ -47,8 +47,7 @@ void LeaderboardPanel::LoadData(const std::vector<const UserData*>& allUsers, co
 BaseLeaderboardElement* LeaderboardPanel::CreateElement(
     const engine::AssetRef<engine::ObjectTemplate>& prefab, engine::Transform* parent) {
     const engine::ObjectTemplate* tpl = prefab.Get();
-    engine::Container* container =
-        m_hasContainerOwner && !m_containerOwner.GetAlive() ? nullptr : m_diContainer;
+    engine::Container* container = m_diContainer.Get();
     if (!tpl || !container) {
         engine::WriteLog(engine::LogChannel::Error,
                          "LeaderboardPanel on '" + GetObject().Name() + "': the element template '" +
@@ -70,35 +69,7 @@ BaseLeaderboardElement* LeaderboardPanel::CreateElement(
 
 void LeaderboardPanel::InjectDependencies(engine::Container& container) {
     UIPanel::InjectDependencies(container);
-    m_diContainer = &container;
-    m_containerOwner.Reset(FindContainerOwner(container));
-    m_hasContainerOwner = m_containerOwner.Get() != nullptr;
-}
-
-engine::Context* LeaderboardPanel::FindContainerOwner(const engine::Container& container) const {
-    const auto owning = [&container](const engine::SceneObject& object) -> engine::Context* {
-        for (engine::Context* context : object.GetComponents<engine::Context>()) {
-            if (context->GetContainer() == &container) {
-                return context;
-            }
-        }
-        return nullptr;
-    };
-    // Up the tree first (the usual case); a panel shown on the canvas by a level's container is not under
-    // the level, so then the scene's contexts, once per injection.
-    for (const engine::SceneObject* object = &GetObject(); object; object = object->Parent()) {
-        if (engine::Context* context = owning(*object)) {
-            return context;
-        }
-    }
-    for (const auto& root : GetScene().Roots()) {
-        for (engine::Context* context : root->GetComponentsInChildren<engine::Context>(true)) {
-            if (context->GetContainer() == &container) {
-                return context;
-            }
-        }
-    }
-    return nullptr;
+    m_diContainer.Reset(&container);
 }
 
 void LeaderboardPanel::Scroll(bool animate) {

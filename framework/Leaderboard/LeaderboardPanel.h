@@ -7,7 +7,6 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/di/Container.h"
-#include "engine/di/Context.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -68,8 +67,6 @@ private:
     BaseLeaderboardElement* CreateElement(const engine::AssetRef<engine::ObjectTemplate>& prefab,
                                           engine::Transform* parent);
     engine::Routine ScrollAfterLayout(bool animate);
-    /// The context whose container `container` is, or null (a container made by hand).
-    engine::Context* FindContainerOwner(const engine::Container& container) const;
     /// A height of `rect` measured in the scroll view's local space.
     float HeightInScrollView(const engine::RectTransform& rect) const;
 
@@ -89,11 +86,9 @@ private:
     engine::Ref<engine::Transform> m_leaderboardTop;
     engine::Ref<engine::RectTransform> m_leaderboardTopRect;
     engine::Ref<engine::VerticalLayoutGroup> m_topLayoutGroup;
-    /// The container that injected the panel, through which the elements are made, and the context that
-    /// owns it when there is one (the container is not used once that context is gone).
-    engine::Container* m_diContainer = nullptr;
-    engine::Ref<engine::Context> m_containerOwner;
-    bool m_hasContainerOwner = false;
+    /// The container that injected the panel, through which the elements are made (a level's may go
+    /// before the panel).
+    engine::Ref<engine::Container> m_diContainer;
     std::vector<engine::Ref<BaseLeaderboardElement>> m_fakeUsersElements;
     engine::Ref<BaseLeaderboardElement> m_userElement;
     int m_usersCount = 0;

@@ -44,7 +44,7 @@ public:
     void SetPreloadAssets(bool preload) { m_preloadAssets = preload; }
     void SetLoadSdk(bool loadSdk) { m_loadSdk = loadSdk; }
 
-    engine::Container* DiContainer = nullptr;
+    engine::Ref<engine::Container> DiContainer;
 
 protected:
     /// Starts the outside services; empty here.

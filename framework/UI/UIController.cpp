@@ -150,7 +150,7 @@ void UIController::UpdateSortOrderOfAllChildren() {
 
 engine::SceneObject& UIController::Build(const engine::ObjectTemplate& prefab, engine::SceneObject* parent,
                                          engine::Container* diContainer) {
-    engine::Container* container = diContainer ? diContainer : DiContainer;
+    engine::Container* container = diContainer ? diContainer : DiContainer.Get();
     if (!container) {
         throw UIException(*this, "The panel controller has no container to build panels with");
     }

@@ -8,7 +8,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/data/EnumNames.h"
 #include "framework/Saves/IGameSave.h"
-#include "game/GameResources/CurrencyWithAmount.h"
+#include "game/GameResources/CurrencyType.h"
 
 namespace Quellar::Scripts {
 

@@ -19,7 +19,7 @@ public:
     void OnLevelLoaded() override {
         Corvane::UIController* ui = m_uiController.Get();
         if (ui && ui->HasPrefab<TPanel>()) {
-            m_panel.Reset(&ui->template ShowPanel<TPanel>(true, nullptr, 0, DiContainer));
+            m_panel.Reset(&ui->template ShowPanel<TPanel>(true, nullptr, 0, DiContainer.Get()));
         }
     }
     void OnLevelUnloaded() override {}

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "game/Boosters/BoostersConfig.h"
-#include "game/GameResources/CurrencyWithAmount.h"
+#include "game/GameResources/CurrencyType.h"
 #include "game/Tasks/TasksDatabase.h"
 #include "game/Upgrades/UpgradeConfig.h"
 #include "game/Zones/ZoneDatabase.h"

@@ -153,8 +153,13 @@ LevelInstaller* LevelsController::LoadLevel(const LevelContext& context, LevelDa
         root.Destroy();
         return nullptr;
     }
+    engine::Container* scene = DiContainer.Get();
+    if (!scene) {
+        root.Destroy();
+        return nullptr;
+    }
     // Hands the level's subtree to its own context, which waits for the bindings below.
-    DiContainer->InjectObject(root);
+    scene->InjectObject(root);
     data.Validate();
     installer->BindData(data);
     installer->BindContext(context);

@@ -30,6 +30,11 @@ public:
     void OnDestroyed() override;
 
     OneButtonPanel* Button() const { return m_button.Get(); }
+    /// The spawn point the button registers and the point the button follows (code-built portals).
+    void SetPoints(engine::SceneObject* playerSpawnPosition, engine::SceneObject* uiPoint) {
+        m_playerSpawnPosition.Reset(playerSpawnPosition);
+        m_uiPoint.Reset(uiPoint);
+    }
 
     template <class V>
     void VisitFields(V& v) {

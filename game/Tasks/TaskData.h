@@ -9,7 +9,7 @@
 #include "engine/data/EnumNames.h"
 #include "framework/Saves/IGameSave.h"
 #include "game/Controllers/GameEvent.h"
-#include "game/GameResources/CurrencyWithAmount.h"
+#include "game/GameResources/CurrencyType.h"
 #include "game/Tasks/TaskObjectiveContext.h"
 
 namespace Quellar::Scripts {

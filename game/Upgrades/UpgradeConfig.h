@@ -8,7 +8,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/ui/UiAssets.h"
-#include "game/GameResources/CurrencyWithAmount.h"
+#include "game/GameResources/CurrencyType.h"
 
 namespace Quellar::Scripts {
 

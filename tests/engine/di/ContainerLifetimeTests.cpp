@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/di/Context.h"
 
 namespace engine {
 namespace {
@@ -117,6 +118,24 @@ TEST(ContainerLifetime, ADisposeThatThrowsSomethingOtherThanAnExceptionIsLoggedA
     }
     EXPECT_EQ(first.m_count, 1);
     EXPECT_TRUE(log.Contains("Dispose of"));
+}
+
+TEST(ContainerLifetime, AHandleToAContextsContainerReadsEmptyOnceTheContextIsDestroyed) {
+    Scene scene;
+    Container root(nullptr, "Scene");
+    SceneObject& level = scene.CreateObject("Level");
+    level.AddComponent<ObjectContext>();
+    root.Start();
+    root.InjectObject(level);
+    Container* levelContainer = level.GetComponent<ObjectContext>()->GetContainer();
+    ASSERT_NE(levelContainer, nullptr);
+    const Ref<Container> held(levelContainer);
+    const Ref<Container> heldRoot(root);
+    EXPECT_EQ(held.Get(), levelContainer);
+    level.Destroy();
+    scene.Step(0.02);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(heldRoot.Get(), &root);
 }
 
 }  // namespace

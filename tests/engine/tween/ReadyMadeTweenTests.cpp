@@ -123,7 +123,7 @@ TEST_F(ReadyMadeTest, PunchSwingsAndSettlesWhereItBeganWithoutElasticityItNeverS
 
 TEST_F(ReadyMadeTest, ShakeStaysWithinItsStrengthEndsAtTheStartAndRepeatsForTheSameSeed) {
     auto shake = [&](uint64_t seed, ShakeRandomness mode) {
-        Random::Shared().Seed(seed);
+        TweenManager::Of(scene).ShakeRandom().Seed(seed);
         transform.SetLocalPosition(glm::vec3(0.0f));
         Tweens::ShakePosition(transform, 1.0f, glm::vec3(1.0f, 2.0f, 0.0f), 10.0f, 90.0f, true, mode);
         std::vector<glm::vec3> trail;
@@ -152,8 +152,17 @@ TEST_F(ReadyMadeTest, ShakeStaysWithinItsStrengthEndsAtTheStartAndRepeatsForTheS
     EXPECT_GT(moved, 0.3f);
 }
 
+TEST_F(ReadyMadeTest, ShakesDrawFromTheScenesOwnGeneratorNotTheSharedOne) {
+    Random::Shared().Seed(11);
+    Tweens::ShakePosition(transform, 0.5f, glm::vec3(1.0f));
+    Tweens::ShakeScale(transform, 0.5f, glm::vec3(0.5f));
+    Run(2, 0.125);
+    Random expected(11);
+    EXPECT_EQ(Random::Shared().NextUInt64(), expected.NextUInt64());
+}
+
 TEST_F(ReadyMadeTest, ShakeRotationTurnsOnlyAboutTheStrengthAxis) {
-    Random::Shared().Seed(3);
+    TweenManager::Of(scene).ShakeRandom().Seed(3);
     Tweens::ShakeRotation(transform, 0.5f, glm::vec3(0.0f, 0.0f, 20.0f));
     Run(1, 0.125);
     const glm::vec3 euler = transform.LocalEulerAngles();

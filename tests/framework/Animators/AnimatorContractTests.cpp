@@ -477,5 +477,21 @@ TEST(AnimatorContent, AnUnknownEaseNameIsRefusedAtItsField) {
     }
 }
 
+TEST_F(AnimatorTest, AQueueRunsItsAuthoredPerElementCallsBeforeItsCodeListeners) {
+    RegisterParamlessMethods<JournalAnimator>();
+    QueueAnimator& queue = Make<QueueAnimator>("queue");
+    for (const char* name : {"a", "b"}) {
+        queue.AddChild(Journaled(name));
+    }
+    JournalAnimator& marker = Journaled("marker", 10.0f);
+    queue.PerObjectShowCalls().Add(marker.GetObject(), "JournalAnimator", "ShowParamless");
+    queue.PerObjectShowEvent().AddListener([this] { journal.push_back("event"); });
+    queue.Show(Note("queue shown"), 0.0f);
+    Run(0.25);
+    EXPECT_EQ(journal, (Journal{"a show", "a shown", "marker show", "event", "b show", "b shown",
+                                "marker show", "event", "queue shown"}));
+    EXPECT_FALSE(logs.Contains("rror"));
+}
+
 }  // namespace
 }  // namespace Corvane

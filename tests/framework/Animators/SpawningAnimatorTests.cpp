@@ -14,6 +14,8 @@
 #include "framework/Controllers/StateController.h"
 #include "framework/Particles/BaseParticles.h"
 #include "framework/Particles/ParticlesController.h"
+#include "framework/Views/AbstractGameView.h"
+#include "framework/Views/ViewController.h"
 
 namespace Corvane {
 namespace {
@@ -84,6 +86,37 @@ TEST(ParticlesAnimator, FacingTheCameraMovesThePointTowardsItUnlessThereIsNoneOr
     const glm::vec3 moved = animator.SpawnPoint();
     EXPECT_NEAR(moved.y, 3.0f, 1e-5f);
     EXPECT_NEAR(glm::length(moved), 3.0f, 1e-5f);
+}
+
+class FacedView : public AbstractGameView<FacedView> {};
+
+TEST(ParticlesAnimator, TheCurrentViewsCameraIsFacedAndTheMainCameraOnlyWhileNoViewIsCurrent) {
+    ParticlesAnimatorWorld world;
+    engine::SceneObject& main = world.Scene.CreateObject("Main");
+    main.AddComponent<engine::Camera>();
+    main.GetTransform().SetPosition({0, 10, 0});
+    engine::SceneObject& viewObject = world.Scene.CreateObject("View");
+    engine::Camera& viewCamera = viewObject.AddComponent<engine::Camera>();
+    viewObject.GetTransform().SetPosition({0, 0, 10});
+    FacedView& view = viewObject.AddComponent<FacedView>();
+    view.SetCamera(viewCamera);
+    engine::SceneObject& services = world.Scene.CreateObject("Views");
+    services.SetActive(false);
+    auto& views = services.AddComponent<ViewController>();
+    views.GameViews().emplace_back(&viewObject);
+    world.Container.BindInstance(views);
+    world.Container.InjectObject(viewObject);
+    services.SetActive(true);
+
+    engine::SceneObject& root =
+        world.Make(R"({"$kind": "template", "components": [{"$type": "ParticlesAnimator",
+        "m_particlesName": "Puff", "m_particlesLocalPosition": [0, 0, 0], "m_faceToCameraDistance": 3}]})");
+    const auto& animator = *root.GetComponent<ParticlesAnimator>();
+    EXPECT_NEAR(animator.SpawnPoint().y, 3.0f, 1e-5f);  // no view yet: the main camera
+    ASSERT_EQ(views.ShowView<FacedView>(), &view);
+    const glm::vec3 faced = animator.SpawnPoint();
+    EXPECT_NEAR(faced.z, 3.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(faced), 3.0f, 1e-5f);
 }
 
 TEST(SpawnAnimator, EveryShowAddsOneInstanceUnderItsObjectAndHideRemovesNone) {

@@ -20,6 +20,7 @@
 #include "framework/Controllers/StateController.h"
 #include "framework/Registration.h"
 #include "framework/UI/UIController.h"
+#include "game/Controllers/AdsController.h"
 #include "game/Controllers/LogEventController.h"
 #include "game/Controllers/SignalController.h"
 #include "game/Levels/LevelData.h"
@@ -201,10 +202,11 @@ protected:
             {"m_context": {"LevelContext": {"ID": 8, "InstallerPrefab": "levels/expedition"}}}]})");
         WriteLevels(0);
     }
-    void WriteLevels(int version, const std::string& overrideLevel = "") {
+    void WriteLevels(int version, const std::string& overrideLevel = "", int showInterstitialAfter = 3) {
         m_content.Write("levels/levels.json",
                         R"({"$kind": "config", "$type": "LevelsConfig", "m_configVersion": )" +
-                            std::to_string(version) +
+                            std::to_string(version) + R"(, "m_showInterstitialAfterID": )" +
+                            std::to_string(showInterstitialAfter) +
                             (overrideLevel.empty()
                                  ? std::string()
                                  : R"(, "m_overrideLoadAtStart": true, "m_levelID": )" + overrideLevel) +
@@ -219,11 +221,12 @@ protected:
     /// One run of the game: a fresh scene and container over the same data folder.
     void Start() {
         m_run = std::make_unique<Run>();
-        m_run->Loader = std::make_unique<engine::AssetDatabase>(m_content.Root(), &m_types);
+        m_run->Loader = std::make_unique<engine::AssetDatabase>(
+            m_contentRoot.empty() ? m_content.Root() : m_contentRoot, &m_types);
         engine::RegisterEngineLoaders(*m_run->Loader);
         Corvane::AssetDatabase database(*m_run->Loader);
-        ASSERT_FALSE(database.LoadAssets({"UIPanels"}).IsFaulted());
-        auto& config = m_run->Loader->Load<LevelsConfig>("levels/levels");
+        ASSERT_FALSE(database.LoadAssets({m_panelsLabel}).IsFaulted());
+        auto& config = m_run->Loader->Load<LevelsConfig>(m_configAddress);
         engine::Scene& scene = m_run->Scene;
         engine::Container& container = m_run->Container;
         auto& services = scene.CreateObject("Services");
@@ -234,14 +237,21 @@ protected:
         container.BindInstance(ui);
         container.BindInstance(services.AddComponent<SignalController>());
         container.BindInstance(config);
+        if (m_withAds) {
+            m_ads = &services.AddComponent<AdsController>();
+            m_ads->SetBehaviour(AdsController::Behaviour::AlwaysUnavailable);
+            container.BindInstance(*m_ads);
+        }
         m_levels = &services.AddComponent<LevelsController>();
         container.BindInstance(*m_levels);
         container.Start();
-        ui.LoadAssets(database);
+        PanelsUnder panels(database, m_panelsLabel);
+        ui.LoadAssets(panels);
         m_ui = &ui;
     }
     void Stop() {
         m_levels = nullptr;
+        m_ads = nullptr;
         m_ui = nullptr;
         m_run.reset();
     }
@@ -263,6 +273,20 @@ protected:
         return false;
     }
 
+    /// Serves the templates of `label` as the panel controller's own label.
+    class PanelsUnder final : public Corvane::IAssetDatabase {
+    public:
+        PanelsUnder(const Corvane::IAssetDatabase& database, std::string label)
+            : m_database(database), m_label(std::move(label)) {}
+        const std::vector<engine::Ref<engine::Asset>>& GetAssets(const std::string&) const override {
+            return m_database.GetAssets(m_label);
+        }
+
+    private:
+        const Corvane::IAssetDatabase& m_database;
+        std::string m_label;
+    };
+
     struct Run {
         engine::Scene Scene;
         engine::Container Container;
@@ -278,6 +302,12 @@ protected:
     std::unique_ptr<Run> m_run;
     LevelsController* m_levels = nullptr;
     Corvane::UIController* m_ui = nullptr;
+    bool m_withAds = false;
+    /// Another content root (the bundled content) and the address of its levels config.
+    std::filesystem::path m_contentRoot;
+    std::string m_configAddress = "levels/levels";
+    std::string m_panelsLabel = "UIPanels";
+    AdsController* m_ads = nullptr;
 };
 
 }  // namespace Quellar::Scripts::levelstests

@@ -44,6 +44,15 @@ protected:
         }
         return count;
     }
+    /// Filed panels of class `T`, those whose hide is still playing included.
+    template <class T>
+    size_t Filed() const {
+        size_t count = 0;
+        for (Corvane::IUIPanel* panel : Service<Corvane::UIController>().Panels()) {
+            count += dynamic_cast<T*>(panel) ? 1 : 0;
+        }
+        return count;
+    }
     Corvane::ConnectionController& Connection() const { return Service<Corvane::ConnectionController>(); }
 };
 
@@ -66,8 +75,9 @@ TEST_F(LoadingScreenFixture, OnlineTheLoadingScreenGivesWayToTheNextStateAfterTh
               Service<Corvane::ViewController>().GetView<DefaultView>());
     // Leaving the loading screen hides the panel, which goes once its hide has played.
     EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(Filed<LoadingPanel>(), 1u);
     Steps(60);
-    EXPECT_TRUE(Service<Corvane::UIController>().Panels().empty());
+    EXPECT_EQ(Filed<LoadingPanel>(), 0u);
 }
 
 TEST_F(LoadingScreenFixture, OfflineTheRetryPanelWaitsForTheRetryThatMovesOnOnceTheConnectionIsBack) {
@@ -130,8 +140,9 @@ TEST_F(LoadingScreenFixture, TheTransitionScreenOpensOnceHoweverOftenItsStateIsE
     Steps(1);
     EXPECT_TRUE(Flow().IsInState("MainState"));
     EXPECT_TRUE(panels.GetPanels<ViewTransitionPanel>().empty());
+    EXPECT_EQ(Filed<ViewTransitionPanel>(), 1u);
     Steps(60);
-    EXPECT_TRUE(panels.Panels().empty());
+    EXPECT_EQ(Filed<ViewTransitionPanel>(), 0u);
 }
 
 }  // namespace

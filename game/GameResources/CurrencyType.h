@@ -1,4 +1,4 @@
-// The currencies of the game and the amount of one, the form of every cost, reward and payment.
+// The game's currencies and the amount record every cost, reward and payment is made of.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 namespace Quellar::Scripts {
 
+/// `Reserved` is no currency; the other twelve are what the player earns and spends.
 enum class CurrencyType : std::int32_t {
     Reserved = 0,
     Money = 1,
@@ -25,6 +26,15 @@ enum class CurrencyType : std::int32_t {
 QUELLAR_ENUM_NAMES(CurrencyType, Reserved, Money, XP, DNA, Wood, Wheat, Steel, Stone, Vegetables, Sunflower,
                    Corn, Gear, Bomb)
 
+/// How many values `CurrencyType` has, `Reserved` included.
+inline constexpr int kCurrencyTypeCount = 13;
+
+/// True for a value of the enum (`Reserved` included).
+constexpr bool IsCurrencyType(std::int64_t value) {
+    return value >= 0 && value < kCurrencyTypeCount;
+}
+
+/// An amount of one currency: a cost, a reward, a payment.
 struct CurrencyWithAmount {
     CurrencyType Type = CurrencyType::Reserved;
     std::int32_t Amount = 0;
