@@ -1,5 +1,5 @@
 // The settings panel of the bundled content drawn by the OpenGL renderer over the start scene, with the
-// vibration switched off, written as a PNG for a person to look at.
+// vibration switched off and the sound on, written as a PNG for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -57,8 +57,10 @@ TEST_F(StartSceneFixture, TheSettingsPanelDrawsItsTogglesReadably) {
         ASSERT_TRUE(Flow().IsInState("MainState"));
         SettingsPanel& panel = Service<Corvane::UIController>().ShowPanel<SettingsPanel>();
         panel.GetObject().Find("Window/Vibration/Toggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
+        panel.GetObject().Find("Window/Sound/Toggle")->GetComponent<engine::Toggle>()->SetIsOn(false);
         frames(40);
         EXPECT_FALSE(panel.IsVibrate());
+        EXPECT_TRUE(panel.IsSound());
         EXPECT_EQ(panel.Context().State, Corvane::AnimatorState::Showed);
         EXPECT_FALSE(m_log.Contains("OpenGL error"));
 
