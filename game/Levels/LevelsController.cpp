@@ -28,7 +28,7 @@ constexpr const char* World = "World_1";
 
 void LevelsController::InjectDependencies(engine::Container& container) {
     BaseController::InjectDependencies(container);
-    m_config.Reset(&container.Resolve<LevelsConfig>());
+    m_config.Reset(container.TryResolve<LevelsConfig>());
     m_uiController.Reset(container.TryResolve<Corvane::UIController>());
     m_adsController.Reset(container.TryResolve<AdsController>());
     m_signalBus = container.TryResolve<engine::SignalBus>();
@@ -40,6 +40,11 @@ void LevelsController::Initialize() {
         m_levelsData = std::move(*loaded);
     }
     m_levelsData.Validate();
+    if (!m_config) {
+        // Without the authored levels nothing can load; the record stays as it was saved.
+        LogLine("No LevelsConfig is bound: no level can be loaded", Corvane::LogLevel::Error);
+        return;
+    }
     const std::int32_t version = m_config->Version();
     if (m_levelsData.Version != version) {
         // Authored levels changed: their old zone, container, task and construction records no longer
@@ -93,6 +98,9 @@ engine::Container* LevelsController::LevelContainer() const {
 }
 
 void LevelsController::LoadStartLevel() {
+    if (!m_config) {
+        return;
+    }
     LevelContext context;
     if (!m_levelOverrided && m_config->OverrideLoadAtStart()) {
         m_levelOverrided = true;
@@ -186,7 +194,7 @@ void LevelsController::DestroyCurrentLevel() {
 void LevelsController::LoadNextLevel() {
     SendLevelProgression(engine::ProgressionStatus::Complete);
     LevelContext next;
-    if (m_config->TryGetLevelContext(m_levelsData.CurrentLevelID + 1, next)) {
+    if (m_config && m_config->TryGetLevelContext(m_levelsData.CurrentLevelID + 1, next)) {
         ++m_levelsData.CurrentLevelID;
         Save();
         CheckAds();
@@ -210,6 +218,9 @@ void LevelsController::LoadSublevel(std::int32_t sublevelID) {
 }
 
 void LevelsController::LoadCurrentSublevel() {
+    if (!m_config) {
+        return;
+    }
     DestroyCurrentLevel();
     LevelContext level;
     SublevelContext sublevel;
@@ -245,7 +256,7 @@ void LevelsController::HideUIPanels(bool animate) {
 
 std::vector<LevelContext> LevelsController::GetSublevels() const {
     LevelContext level;
-    if (!m_config->TryGetLevelContext(m_levelsData.CurrentLevelID, level)) {
+    if (!m_config || !m_config->TryGetLevelContext(m_levelsData.CurrentLevelID, level)) {
         return {};
     }
     const SublevelsConfig* sublevels = level.LevelConfigs.SubLevelsConfig.Get();
@@ -260,7 +271,7 @@ std::vector<const TaskData*> LevelsController::GetSublevelTasks(std::int32_t lev
                                                                 std::int32_t sublevelId) {
     LevelContext level;
     SublevelContext sublevel;
-    if (!m_config->TryGetSublevelContext(levelId, sublevelId, level, sublevel)) {
+    if (!m_config || !m_config->TryGetSublevelContext(levelId, sublevelId, level, sublevel)) {
         return {};
     }
     LevelData& data = GetSublevelData(levelId, sublevelId);
@@ -279,6 +290,9 @@ std::vector<const TaskData*> LevelsController::GetRequiredSublevelTasks(std::int
     std::vector<const TaskData*> tasks = GetSublevelTasks(levelId, sublevelId);
     LevelContext level;
     SublevelContext sublevel;
+    if (tasks.empty()) {
+        return tasks;
+    }
     m_config->TryGetSublevelContext(levelId, sublevelId, level, sublevel);
     const std::vector<std::int32_t>& required = sublevel.RequiredTasks;
     std::erase_if(tasks, [&required](const TaskData* task) {
@@ -306,7 +320,7 @@ void LevelsController::SendSublevelProgression(engine::ProgressionStatus status,
 
 void LevelsController::CheckAds() {
     AdsController* ads = m_adsController.Get();
-    if (ads && m_levelsData.CurrentLevelID >= m_config->ShowInterstitialAfter()) {
+    if (ads && m_config && m_levelsData.CurrentLevelID >= m_config->ShowInterstitialAfter()) {
         ads->StartInterstitialLoop();
     }
 }

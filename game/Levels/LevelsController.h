@@ -22,7 +22,8 @@ namespace Quellar::Scripts {
 class AdsController;
 class LevelInstaller;
 
-/// A controller of the scene container. It needs `LevelsConfig` bound there; the panel controller, the
+/// A controller of the scene container. It needs `LevelsConfig` bound there (without it, it logs an
+/// error and loads nothing); the panel controller, the
 /// ads controller and the signal bus are used when they are bound. Levels are created under
 /// `m_levelParent` (the scene's roots when unset). One level or expedition is loaded at a time.
 class LevelsController : public Corvane::BaseController {

@@ -69,6 +69,20 @@ TEST_F(LevelsFixture, AnUnknownCurrentLevelLogsAndLoadsNothingAndTheHudStaysClos
     EXPECT_EQ(StateSwitches(), (Strings{"WinState"}));
 }
 
+TEST_F(LevelsFixture, WithoutTheLevelsConfigTheControllerSaysSoAndLoadsNothing) {
+    m_withConfig = false;
+    Start();
+    EXPECT_TRUE(Logged("No LevelsConfig is bound: no level can be loaded"));
+    m_levels->LoadStartLevel();
+    m_levels->LoadSublevel(7);
+    m_levels->LoadCurrentSublevel();
+    m_levels->LoadNextLevel();
+    EXPECT_EQ(m_levels->CurrentLevelInstaller(), nullptr);
+    EXPECT_TRUE(m_levels->GetSublevels().empty());
+    EXPECT_TRUE(m_levels->GetRequiredSublevelTasks(0, 7).empty());
+    EXPECT_EQ(m_levels->CurrentLevel(), 0);
+}
+
 TEST_F(LevelsFixture, TheOverrideLoadsItsLevelOnTheFirstStartOnly) {
     WriteLevels(0, "1");
     Start();

@@ -236,7 +236,9 @@ protected:
         ui.SetCanvas(engine::Canvas::Create(scene, "Canvas"));
         container.BindInstance(ui);
         container.BindInstance(services.AddComponent<SignalController>());
-        container.BindInstance(config);
+        if (m_withConfig) {
+            container.BindInstance(config);
+        }
         if (m_withAds) {
             m_ads = &services.AddComponent<AdsController>();
             m_ads->SetBehaviour(AdsController::Behaviour::AlwaysUnavailable);
@@ -303,6 +305,7 @@ protected:
     LevelsController* m_levels = nullptr;
     Corvane::UIController* m_ui = nullptr;
     bool m_withAds = false;
+    bool m_withConfig = true;
     /// Another content root (the bundled content) and the address of its levels config.
     std::filesystem::path m_contentRoot;
     std::string m_configAddress = "levels/levels";
