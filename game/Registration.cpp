@@ -18,6 +18,7 @@
 #include "game/GameResources/GameResourcesConfig.h"
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
+#include "game/States/ShellRegistration.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
 #include "game/Utils/ObjectToggle.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<EntitiesDatabase>();
     types.Register<EntitiesWorkSpeed>();
     types.Register<MonoEnergyBooster>();
+    RegisterShellTypes(types);
     RegisterLevelTypes(types);
 
     // The method registry is process-wide and refuses a second registration of a name.

@@ -90,12 +90,12 @@ TEST_F(BadInput, BrokenContentEndsTheRunWithExitCodeOneNamingTheFileAndThePlace)
          [](const fs::path& content) {
              const fs::path file = content / "states/game_states.json";
              std::string text = ReadText(file);
-             const std::string state = R"({"Name": "MainState"})";
+             const std::string state = R"({"Name": "MainState", "Behaviours": ["MainState"]})";
              ASSERT_NE(text.find(state), std::string::npos);
-             text.replace(text.find(state), state.size(), R"({"Name": "MainState", "Speed": 1e999})");
+             text.replace(text.find(state), state.size(), R"({"Name": "MainState", "Behaviours": ["MainState"], "Speed": 1e999})");
              WriteText(file, text);
          },
-         "game_states.json: at /States/1/Speed: number overflow parsing '1e999'"},
+         "game_states.json: at /States/2/Speed: number overflow parsing '1e999'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -22,6 +22,7 @@
 #include "framework/Saves/SaveController.h"
 #include "framework/UI/UIController.h"
 #include "framework/Views/ViewController.h"
+#include "game/UI/LoadingPanel.h"
 
 namespace Quellar {
 namespace {
@@ -56,14 +57,16 @@ TEST(StartScene, BuildsFromContentWithEveryServiceAndEntersTheFirstStateWithoutE
         ASSERT_NE(panels->Canvas(), nullptr);
         EXPECT_NE(panels->EventSystem(), nullptr);
         EXPECT_EQ(engine::UiEventSystem::Of(scene), panels->EventSystem());
-        EXPECT_TRUE(panels->Panels().empty());
+        // The loading screen is the scene's own panel, filed from the start.
+        ASSERT_EQ(panels->Panels().size(), 1u);
+        EXPECT_NE(panels->GetPanel<Quellar::Scripts::LoadingPanel>(), nullptr);
         // Bound as a service that takes its templates from the start-up batch.
         const auto needAssets = container.ResolveAll<Corvane::INeedAssets>();
         EXPECT_NE(std::find(needAssets.begin(), needAssets.end(), panels), needAssets.end());
         Corvane::StateController& states = container.Resolve<Corvane::StateController>();
         engine::Animator* flow = states.GetAnimatorWrapper()->GetAnimator();
         ASSERT_NE(flow, nullptr);
-        EXPECT_TRUE(flow->IsInState("PostEntryState"));
+        EXPECT_TRUE(flow->IsInState("LoadingScreenState"));
         EXPECT_EQ(engine::Application::TargetFrameRate(), 120);
 
         states.SetState("ViewTransitionState");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Device.h"
+#include "framework/Haptic/HapticImpacts.h"
 #include "framework/Haptic/Haptics.h"
 
 namespace Corvane {
@@ -105,6 +106,24 @@ TEST(HapticsController, DisabledStopsVibrationsButNotCancelAndPlacementsPickTheC
 
     haptics.HapticPlacementsList.clear();
     EXPECT_THROW(haptics.PlacementVibrate(HapticEvent::Default), std::out_of_range);
+}
+
+TEST(HapticImpacts, ImpactsTapThePhoneOnlyWhileTheGlobalSwitchIsOn) {
+    RecordingVibrator vibrator;
+    engine::ScopedDevice scoped(Phone("Android OS 13 / API-33 (TQ3A)", vibrator));
+    HapticImpacts::ResetForTests();
+    EXPECT_TRUE(HapticImpacts::HapticsActive());
+    HapticImpacts::Impact(HapticImpact::Light);
+    HapticImpacts::Impact(HapticImpact::Medium);
+    HapticImpacts::Impact(HapticImpact::Heavy);
+    HapticImpacts::SetHapticsActive(false);
+    EXPECT_FALSE(HapticImpacts::HapticsActive());
+    HapticImpacts::Impact(HapticImpact::Heavy);
+    HapticImpacts::SetHapticsActive(true);
+    HapticImpacts::Impact(HapticImpact::Light);
+    EXPECT_EQ(vibrator.Calls,
+              (std::vector<std::string>{"oneshot 10 -1", "oneshot 20 -1", "oneshot 40 -1", "oneshot 10 -1"}));
+    HapticImpacts::ResetForTests();
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include "framework/Leaderboard/LeaderboardPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 #include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -58,6 +61,28 @@ struct Board {
                          [](const UserData* a, const UserData* b) { return a->Value > b->Value; });
     }
 };
+
+/// The bundled content with a catalog whose "UIPanels" lists only the leaderboard panel: the bundled label
+/// also holds the game's panels, whose types the framework does not know. Copied once per process and
+/// removed at exit.
+const std::filesystem::path& BundledLeaderboardRoot() {
+    struct Copy {
+        std::filesystem::path Root = std::filesystem::temp_directory_path() /
+                                     ("quellar-leaderboard-content-" + std::to_string(::getpid()));
+        Copy() {
+            std::filesystem::remove_all(Root);
+            std::filesystem::copy(engine::AssetDatabase::DefaultRoot(), Root,
+                                  std::filesystem::copy_options::recursive);
+            std::ofstream(Root / "labels.json") << R"({"UIPanels": ["ui/leaderboard/leaderboard_panel"]})";
+        }
+        ~Copy() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Root, ignored);
+        }
+    };
+    static const Copy copy;
+    return copy.Root;
+}
 
 /// The panel controller on a canvas, with panel templates from `root` under "UIPanels".
 class PanelWorld {
@@ -275,7 +300,7 @@ TEST(LeaderboardPanel, APanelShownByALevelsContainerMakesNoRowsOnceTheLevelIsGon
 /// The bundled panel, opened through the controller, filled with a board of `rivals` rivals.
 class BundledPanel : public ::testing::Test {
 protected:
-    PanelWorld World{engine::AssetDatabase::DefaultRoot()};
+    PanelWorld World{BundledLeaderboardRoot()};
     LeaderboardPanel* Panel = nullptr;
     Board Data{30, 5, 3};  // 100 down to 13, the player last
 
@@ -396,7 +421,7 @@ TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
             }
         } removeAtEnd{folder};
         engine::ScopedDataFolder data(folder);
-        PanelWorld world(engine::AssetDatabase::DefaultRoot());
+        PanelWorld world(BundledLeaderboardRoot());
 
         // The service makes the bundled boards with a fixed seed, as at a first visit: the player "You"
         // with 0 sorts after every rival, and the scroll brings that last row into view.
