@@ -1,7 +1,7 @@
 // The impact haptics (light, medium, heavy taps) and the one global switch that silences them.
 #pragma once
 
-#include "engine/data/EnumNames.h"
+#include "engine/base/EnumNames.h"
 
 namespace Corvane {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/platform/Analytics.h"
 #include "framework/States/PostEntryState.h"
 

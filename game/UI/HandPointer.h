@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"

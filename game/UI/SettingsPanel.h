@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/ui/Toggle.h"
 #include "framework/UI/IUIPanel.h"
 #include "framework/UI/UIButton.h"
