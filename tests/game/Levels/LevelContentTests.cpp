@@ -22,14 +22,14 @@ protected:
         m_configAddress = "levels/levels_config";
         m_panelsLabel = "LevelPanels";
     }
-    /// The loaded level has its camera, light and ground, and the HUD opened in it.
+    /// The loaded level has its light and ground, and the HUD opened in it; it brings no camera of its own
+    /// (the scene's default view films it, so the world is drawn once a frame).
     void ExpectWorld(const std::string& name) {
         LevelInstaller* level = m_levels->CurrentLevelInstaller();
         ASSERT_NE(level, nullptr) << name;
         engine::SceneObject& root = level->GetObject();
         EXPECT_EQ(root.Name(), name);
-        ASSERT_NE(root.Find("Camera"), nullptr) << name;
-        EXPECT_NE(root.Find("Camera")->GetComponent<engine::Camera>(), nullptr);
+        EXPECT_TRUE(root.GetComponentsInChildren<engine::Camera>(true).empty()) << name;
         ASSERT_NE(root.Find("Sun"), nullptr) << name;
         EXPECT_NE(root.Find("Sun")->GetComponent<engine::Light>(), nullptr);
         EXPECT_NE(root.Find("Ground"), nullptr) << name;
