@@ -109,16 +109,19 @@ std::string UsageText() {
            "  --seconds S        stop after S seconds of game time\n"
            "  --replay FILE      feed input recorded earlier\n"
            "  --record FILE      record the input of this run\n"
-           "  --data-dir DIR     keep saves in DIR/saves instead of the default data folder\n"
+           "  --data-dir DIR     keep saves (DIR/saves), analytics and crash reports in DIR instead of\n"
+           "                     the default data folder\n"
            "  --screenshot FILE  write the last frame to a PNG file\n"
            "\n"
            "Written: saves (one .save file per kind, a broken one kept aside as .broken.N) in\n"
-           "$XDG_DATA_HOME/quellar/saves, else ~/.local/share/quellar/saves, or DIR/saves; the\n"
-           "recording and the screenshot where named. No log file: messages go to the terminal.\n"
+           "$XDG_DATA_HOME/quellar/saves, else ~/.local/share/quellar/saves, or DIR/saves; beside\n"
+           "them analytics.jsonl (the game's analytics events, kept locally) and, after a crash,\n"
+           "crash.log; the recording and the screenshot where named. No log file: messages go to\n"
+           "the terminal.\n"
            "Content is read from the content folder the game was built from, or from\n"
            "$QUELLAR_CONTENT_DIR when set.\n"
            "Exit codes: 0 after a clean run, 1 for bad content or a bad file named here, 2 for a wrong\n"
-           "argument.\n";
+           "argument, 70 after a crash (see crash.log).\n";
 }
 
 }  // namespace Quellar
