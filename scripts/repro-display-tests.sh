@@ -5,15 +5,16 @@
 #
 #   scripts/repro-display-tests.sh [-n PROCESSES] [-j PARALLEL] [-b BUILD_DIR] [-f GTEST_FILTER]
 #
-# Defaults: 1000 processes, 15 at a time, build/debug, every display test. The output of the first
-# few failures is kept under BUILD_DIR/display-repro/.
+# Defaults: 1000 processes, 15 at a time, build/debug, every display test of every test binary (the
+# filter, when given, applies to each binary). The output of the first few failures is kept under
+# BUILD_DIR/display-repro/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 processes=1000
 parallel=15
 tree=build/debug
-filter='GlRendering.*:Window.*'
+filter=''
 while getopts "n:j:b:f:" opt; do
   case $opt in
     n) processes=$OPTARG ;;
@@ -30,13 +31,23 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" -n "$processes" -j "$parallel" -b "$tree" -f "$filter"
 fi
 
-binary="$tree/tests/engine_tests"
-[ -x "$binary" ] || { echo "no $binary: build the test build first (make build-debug)" >&2; exit 2; }
+# The tests that open a window or a GL context, per binary.
+declare -A display_filters=(
+  [engine_tests]='GlRendering.*:Window.*'
+  [framework_tests]='LeaderboardPanelRendering.*'
+  [game_tests]='*TheSettingsPanelDrawsItsTogglesReadably'
+)
 
-# Every display test is its own process, as ctest runs them.
-mapfile -t tests < <("$binary" --gtest_list_tests --gtest_filter="$filter" |
-  awk '/^[^ ]/ {suite=$1} /^  / {print suite $1}')
-[ ${#tests[@]} -gt 0 ] || { echo "no test matches $filter" >&2; exit 2; }
+# Every display test is its own process, as ctest runs them: "binary|test" lines.
+tests=()
+for name in "${!display_filters[@]}"; do
+  path="$tree/tests/$name"
+  [ -x "$path" ] || { echo "no $path: build the test build first (make build-debug)" >&2; exit 2; }
+  mapfile -t found < <("$path" --gtest_list_tests --gtest_filter="${filter:-${display_filters[$name]}}" |
+    awk -v bin="$path" '/^[^ ]/ {suite=$1} /^  / {print bin "|" suite $1}')
+  tests+=("${found[@]}")
+done
+[ ${#tests[@]} -gt 0 ] || { echo "no display test matches" >&2; exit 2; }
 
 out="$tree/display-repro"
 rm -rf "$out"
@@ -44,7 +55,7 @@ mkdir -p "$out"
 export QUELLAR_CONTENT_DIR="$PWD/content"
 
 run_one() {
-  local index=$1 test=$2 log
+  local index=$1 binary=${2%%|*} test=${2#*|} log
   log=$(mktemp)
   if "$binary" --gtest_filter="$test" >"$log" 2>&1; then
     rm -f "$log"
@@ -56,7 +67,7 @@ run_one() {
   fi
 }
 export -f run_one
-export binary out
+export out
 
 work() {
   local i

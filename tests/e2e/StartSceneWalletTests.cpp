@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <vector>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/GameApp.h"
 #include "engine/Registration.h"
@@ -25,7 +28,8 @@ namespace {
 using Scripts::CurrencyType;
 
 TEST(StartSceneWallet, CountsSignalsAndKeepsItsAmountsAcrossTwoRunsOnOneDataFolder) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-wallet";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("quellar-e2e-wallet-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     engine::ScopedDataFolder folder(data);
     engine::ScopedLogCapture log;

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/render/ModelFormat.h"
 
@@ -86,7 +89,8 @@ TEST(ModelFormat, BakesPartsIntoOneVertexColouredMesh) {
 }
 
 TEST(ModelFormat, LoadsFilesAndNamesAMissingOne) {
-    const auto path = std::filesystem::temp_directory_path() / "quellar_render_model_test.model";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("quellar_render_model_test_" + std::to_string(::getpid()) + ".model");
     { std::ofstream(path) << "part cone color 0 1 0\n"; }
     EXPECT_EQ(LoadModelFile(path.string()).parts.at(0).primitive, PrimitiveType::Cone);
     std::filesystem::remove(path);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/Registration.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -178,7 +180,8 @@ protected:
 
     const std::filesystem::path m_data =
         std::filesystem::temp_directory_path() /
-        ("quellar-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("quellar-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
     engine::ScopedDataFolder m_folder{m_data};
     engine::ScopedLogCapture m_log;
     RecordingServices m_services;
