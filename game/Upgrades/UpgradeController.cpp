@@ -239,14 +239,18 @@ void UpgradeController::SetParameter(Parameter parameter, float value) {
 }
 
 void UpgradeController::ResetParameters(const std::function<bool(Parameter)>& predicate) {
-    for (auto& [parameter, saved] : m_playerData.UpgradesData.Data) {
-        if (!predicate(parameter)) {
-            continue;
+    // The chosen parameters first: a listener notified below may touch the record.
+    std::vector<Parameter> chosen;
+    for (const auto& [parameter, saved] : m_playerData.UpgradesData.Data) {
+        if (predicate(parameter)) {
+            chosen.push_back(parameter);
         }
-        saved.CurrentStep = 0;
+    }
+    for (const Parameter parameter : chosen) {
+        m_playerData.UpgradesData.Data[parameter].CurrentStep = 0;
         const auto found = m_index.find(parameter);
         if (found == m_index.end()) {
-            continue;  // kept in the record for another saucer's configuration
+            continue;  // kept in the record for another saucer configuration
         }
         CurrentUpgradeInfo& info = m_currentUpgradeInfos[found->second];
         info = PrepareInfo(info.Context);
