@@ -20,6 +20,9 @@
 #include "game/Levels/LevelsRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/UI/InterstitialPanel.h"
+#include "game/Upgrades/PlayerData.h"
+#include "game/Upgrades/UpgradeController.h"
+#include "game/Upgrades/UpgradeParameters.h"
 #include "game/UI/PlaceholderAdPanel.h"
 #include "game/Utils/ObjectToggle.h"
 #include "game/Utils/RigidbodiesContainer.h"
@@ -50,6 +53,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<MonoEnergyBooster>();
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
+    // The saucer's parameter upgrades and the player record that keeps their steps.
+    types.Register<UpgradeParametersConfig>();
+    types.Register<UpgradeController>();
+    types.Register<PlayerData, Corvane::IGameSave>();
 
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;

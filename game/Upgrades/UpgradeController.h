@@ -1,0 +1,126 @@
+// The saucer's parameter upgrades: current values, boosters' modifiers, purchases and subscriptions.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/core/Component.h"
+#include "engine/reactive/Event.h"
+#include "engine/reactive/Subscription.h"
+#include "framework/Controllers/BaseController.h"
+#include "game/Upgrades/PlayerData.h"
+#include "game/Upgrades/UpgradeParameters.h"
+
+namespace Quellar::Scripts {
+
+class GameResourcesController;
+class SignalController;
+struct DebugSignal;
+
+/// Keeps, for the current saucer, the current information of every configured parameter (values
+/// without modifier), one multiplicative modifier per parameter and the saved steps inside the player
+/// record it owns. The saucer's parts never read ladders: they subscribe and receive the effective value
+/// at once and after every change.
+///
+/// A parameter the current configuration lacks is a lookup error (`std::out_of_range`) for every query
+/// and command. The wallet (price checks, payment) and the signal bus (debug commands) are resolved from
+/// the container when bound; without a wallet nothing can be bought.
+class UpgradeController : public Corvane::BaseController {
+public:
+    using ContainerInterfaces = engine::AddInterfaces<Corvane::BaseController>;
+    using Handler = std::function<void(const CurrentUpgradeInfo&)>;
+
+    // The saved record.
+
+    /// Loads the saved player record, or makes a fresh one (not written until something saves), and
+    /// gives every parameter of `parameters` that has no saved step a step-0 record.
+    PlayerData& LoadPlayerData(const UpgradeParametersContext& parameters);
+    const PlayerData& GetPlayerData() const { return m_playerData; }
+    /// Writes the whole player record.
+    void Save() const;
+
+    /// Rebuilds the current informations from `parameters`, in its order, and sets every modifier to 1.
+    /// Throws `std::invalid_argument` when two contexts share a type and `std::out_of_range` when a
+    /// parameter has no saved step (`LoadPlayerData` guarantees them); nothing changes then.
+    void InitializeCurrentUpgradeInfos(const UpgradeParametersContext& parameters);
+
+    // Queries.
+
+    /// Every stored information, in configuration order.
+    const std::vector<CurrentUpgradeInfo>& ParameterInfos() const { return m_currentUpgradeInfos; }
+    const CurrentUpgradeInfo& GetUpgradeParameterInfo(Parameter parameter) const;
+    bool IsFullUpgraded(Parameter parameter) const;
+    /// `level` = the next step's minimum player level; true when the player's level reaches it. Throws
+    /// `std::out_of_range` when the parameter is fully upgraded (there is no next step).
+    bool IsLevelApproach(Parameter parameter, std::int32_t& level) const;
+    /// Not fully upgraded, the level reached and the wallet holding the next step's price.
+    bool CanUpgradeParameter(Parameter parameter) const;
+    bool CanUpgradeAny() const;
+    float GetModifier(Parameter parameter) const;
+    static float MinPossibleValue(const UpgradeParameterContext& context);
+    static float MaxPossibleValue(const UpgradeParameterContext& context);
+
+    // Commands.
+
+    /// Pays the next step's price (all or nothing) and upgrades; returns the new information, or the
+    /// unchanged one when the payment fails. Checks neither level nor ladder end beyond the price lookup.
+    CurrentUpgradeInfo UpgradeParameter(Parameter parameter);
+    /// One step without payment.
+    CurrentUpgradeInfo ForceUpgradeParameter(Parameter parameter);
+    /// The step every upgrade takes: raise the saved step (no upper bound), store and notify (modifier
+    /// applied), write the player record, send "Upgrade:Parameter:{name}:{step}" with the step reached.
+    CurrentUpgradeInfo InternalUpgradeParameter(const CurrentUpgradeInfo& info);
+    void Modify(Parameter parameter, float modifier);
+    void ModifyIncrement(Parameter parameter, float modifier);
+    void ModifyDecrement(Parameter parameter, float modifier);
+    /// Notifies the stored information with `value` as its current value; stores nothing.
+    void SetParameter(Parameter parameter, float value);
+    /// Every saved parameter satisfying `predicate` goes back to step 0; configured ones are recomputed,
+    /// stored and notified (no modifier). The record is not written.
+    void ResetParameters(const std::function<bool(Parameter)>& predicate);
+    void OnModifyEnd(const CurrentUpgradeInfo& info) { m_onParameterUpgrade.Invoke(info); }
+
+    // Subscriptions.
+
+    /// Calls `handler` at once with every stored information, then with every change, until `owner` is
+    /// destroyed.
+    void Subscribe(Handler handler, engine::Component& owner);
+    /// The same for one parameter: at once with its stored information (an unconfigured one throws
+    /// `std::out_of_range` and subscribes nothing), then with its changes only.
+    void Subscribe(Parameter parameter, Handler handler, engine::Component& owner);
+    engine::Event<const CurrentUpgradeInfo&>& OnParameterUpgrade() { return m_onParameterUpgrade; }
+
+    void InjectDependencies(engine::Container& container) override;
+    void Dispose() override;
+    void OnDestroyed() override;
+
+    template <class V>
+    void VisitFields(V& v) {
+        BaseController::VisitFields(v);
+    }
+
+protected:
+    void Initialize() override;
+
+private:
+    std::size_t IndexOf(Parameter parameter) const;
+    CurrentUpgradeInfo PrepareInfo(const UpgradeParameterContext& context) const;
+    CurrentUpgradeInfo WithModifier(std::size_t index) const;
+    void ChangeModifier(Parameter parameter, const std::function<float(float)>& change);
+    void OnDebug(const DebugSignal& signal);
+
+    engine::Ref<GameResourcesController> m_resourcesController;
+    engine::Ref<SignalController> m_signalController;
+    PlayerData m_playerData;
+    std::vector<CurrentUpgradeInfo> m_currentUpgradeInfos;
+    std::vector<float> m_parametersModifiers;
+    std::map<Parameter, std::size_t> m_index;
+    engine::Event<const CurrentUpgradeInfo&> m_onParameterUpgrade;
+    std::vector<engine::Subscription> m_subscriptions;
+};
+
+}  // namespace Quellar::Scripts
