@@ -20,7 +20,9 @@
 #include "game/Levels/LevelsRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/UI/InterstitialPanel.h"
+#include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
+#include "game/UI/TextValueScroller.h"
 #include "game/Utils/ObjectToggle.h"
 #include "game/Utils/RigidbodiesContainer.h"
 
@@ -48,6 +50,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<EntitiesDatabase>();
     types.Register<EntitiesWorkSpeed>();
     types.Register<MonoEnergyBooster>();
+    // Counting labels and pop-ups.
+    types.Register<TextValueScroller>();
+    types.Register<WorldTextScroller>();
+    types.Register<NumberPanel>();
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
 
