@@ -423,6 +423,17 @@ TEST_F(LabelFixture, TheAuthoredCurveIsClampedAndAZeroScrollTimeJumpsToTheTarget
     EXPECT_EQ(steepLabel->Scroller().CurrentState(), State::Scroll);
 }
 
+TEST_F(LabelFixture, ALabelWithAMalformedMaskSaysSoAndKeepsItsText) {
+    content.Write("templates/bad.json", R"({"$kind": "template", "name": "Bad",
+        "children": [{"name": "Label", "components": [{"$type": "TextValueScroller", "m_text": "Label",
+                                                       "m_mask": "+{0"}, {"$type": "Text", "m_text": "old"}]}]})");
+    engine::SceneObject& label = *Build("templates/bad").Find("Label");
+    label.GetComponent<TextValueScroller>()->Increase(3.0f);
+    EXPECT_EQ(label.GetComponent<engine::Text>()->GetText(), "old");
+    EXPECT_TRUE(log.Contains("the mask cannot show the value"));
+    EXPECT_EQ(label.GetComponent<TextValueScroller>()->CurrentValue(), 3.0f);
+}
+
 TEST_F(LabelFixture, AWorldTextScrollerCarriesItsLabel) {
     content.Write("templates/world.json", R"({"$kind": "template", "name": "World",
         "components": [{"$type": "WorldTextScroller", "m_valueScroller": "Label"}],
