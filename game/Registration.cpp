@@ -20,10 +20,12 @@
 #include "game/Levels/LevelsRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/UI/InterstitialPanel.h"
+#include "game/UI/NumberPanel.h"
+#include "game/UI/PlaceholderAdPanel.h"
+#include "game/UI/TextValueScroller.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Upgrades/UpgradeController.h"
 #include "game/Upgrades/UpgradeParameters.h"
-#include "game/UI/PlaceholderAdPanel.h"
 #include "game/Utils/ObjectToggle.h"
 #include "game/Utils/RigidbodiesContainer.h"
 
@@ -51,6 +53,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<EntitiesDatabase>();
     types.Register<EntitiesWorkSpeed>();
     types.Register<MonoEnergyBooster>();
+    // Counting labels and pop-ups.
+    types.Register<TextValueScroller>();
+    types.Register<WorldTextScroller>();
+    types.Register<NumberPanel>();
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
