@@ -19,6 +19,7 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/States/ShellRegistration.h"
+#include "game/Tasks/TaskController.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
 #include "game/Utils/ObjectToggle.h"
@@ -50,6 +51,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<MonoEnergyBooster>();
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
+    // The task controller each level container runs.
+    types.Register<TaskController>();
 
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;
