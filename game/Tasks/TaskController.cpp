@@ -251,15 +251,14 @@ void TaskController::BackgroundTaskInternal(Task& task) {
 }
 
 void TaskController::OnEvent(const TaskEventSignal& signal) {
-    m_completeCache.clear();
+    // Local to this signal: a listener may send another signal while this one is handled.
+    std::vector<Task*> completed;
     for (std::size_t i = 0; i < m_tasks.size(); ++i) {
-        m_tasks[i]->OnTaskEvent(signal, [this](Task& done) { m_completeCache.push_back(&done); });
+        m_tasks[i]->OnTaskEvent(signal, [&completed](Task& done) { completed.push_back(&done); });
     }
-    if (m_completeCache.empty()) {
+    if (completed.empty()) {
         return;
     }
-    // A copy: the passes' listeners may send signals of their own.
-    const std::vector<Task*> completed = m_completeCache;
     CheckTasksComplete();
     CheckForBackground();
     InvokeStateEvents(completed);

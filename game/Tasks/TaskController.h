@@ -98,7 +98,6 @@ private:
     bool m_initialized = false;
     std::vector<std::unique_ptr<Task>> m_tasks;
     std::unordered_map<std::int32_t, Task*> m_byId;
-    std::vector<Task*> m_completeCache;
     std::vector<engine::Subscription> m_subscriptions;
     engine::Event<const TaskContexts&> m_onTaskActivate;
     engine::Event<const TaskContexts&> m_onTasksComplete;

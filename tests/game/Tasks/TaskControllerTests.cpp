@@ -17,7 +17,9 @@
 #include "game/Controllers/SignalController.h"
 #include "game/Levels/LevelData.h"
 #include "game/Levels/LevelsTestSupport.h"
+#include "game/Levels/LevelsConfig.h"
 #include "game/Levels/SaveSignal.h"
+#include "game/Tasks/TaskCompanions.h"
 #include "game/Utils/DebugSignal.h"
 
 namespace Quellar::Scripts {
@@ -257,6 +259,47 @@ TEST_F(TaskControllerFixture, ForcingATaskCompleteFillsItsProgressAndRunsTheChai
     EXPECT_EQ(controller.GetObjectivesState(1).at(0).Amount, 5.0f);
     EXPECT_EQ(StateOf(2), TaskState::InProgress);
     EXPECT_EQ(m_completed, (std::vector<Ids>{{1}}));
+}
+
+TEST_F(TaskControllerFixture, TheAllCompleteEventFiresOnLoadWithoutTasksAndWhenTheLastTaskCompletes) {
+    int fired = 0;
+    auto count = [&fired](engine::SignalBus& bus) {
+        return bus.Subscribe<GameEventSignal>([&fired](const GameEventSignal& signal) {
+            fired += signal.Context.ID == GameEvent::GlobalTasksCompleted ? 1 : 0;
+        });
+    };
+    TaskController& empty = Start({});
+    engine::Subscription listener = count(*m_run->Bus);
+    m_run->Scene.CreateObject("Provider")
+        .AddComponent<GlobalTaskEventProvider>()
+        .Initialize(empty, *m_run->Bus);
+    EXPECT_EQ(fired, 1);
+
+    fired = 0;
+    TaskController& controller = Start({Definition(1, 1.0f), Definition(2, 1.0f, {1})});
+    listener = count(*m_run->Bus);
+    m_run->Scene.CreateObject("Provider")
+        .AddComponent<GlobalTaskEventProvider>()
+        .Initialize(controller, *m_run->Bus);
+    Send(1, 1.0f);
+    EXPECT_EQ(fired, 0);
+    Send(2, 1.0f);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TaskControllerFixture, EnteringAnExpeditionAgainRestartsEveryTaskButTheKeptOnes) {
+    TaskController& controller = Start({Definition(1, 1.0f), Definition(2, 1.0f), Definition(3, 5.0f, {1})});
+    Send(1, 1.0f);
+    Send(2, 1.0f);
+    Send(3, 2.0f);
+    SublevelContext sublevel;
+    sublevel.TasksToNotReset = {2};
+    m_run->Scene.CreateObject("Reset").AddComponent<TaskDataResetController>().InitializeTasks(controller,
+                                                                                               sublevel);
+    EXPECT_EQ(StateOf(1), TaskState::InProgress);  // reset to NotAvailable, then activated again
+    EXPECT_EQ(StateOf(2), TaskState::Complete);
+    EXPECT_EQ(StateOf(3), TaskState::NotAvailable);
+    EXPECT_EQ(controller.GetObjectivesState(3).at(0).Amount, 0.0f);
 }
 
 }  // namespace
