@@ -6,6 +6,7 @@
 
 #include "framework/Saves/GameSave.h"
 #include "game/Levels/LevelsFixture.h"
+#include "game/Tasks/TaskCompanions.h"
 #include "game/Tasks/TaskController.h"
 
 namespace Quellar::Scripts {
@@ -50,6 +51,34 @@ TEST_F(LevelTasksFixture, TheFirstLevelsTasksRunAndTheirProgressIsSavedWithTheLe
     EXPECT_EQ(record->TasksData.Data[0].State, TaskState::Complete);
     EXPECT_EQ(record->TasksData.Data[0].ObjectivesStatus.at(0).Amount, objective.Amount);
     EXPECT_EQ(record->TasksData.Data[1].State, TaskState::InProgress);
+}
+
+TEST_F(LevelTasksFixture, ATaskOfAnExpeditionAlreadyCompleteIsCompletedSilently) {
+    Start();
+    m_levels->Data().CurrentLevelID = 0;
+    m_levels->GetSublevelData(0, 2).SetState(LevelState::Complete);
+    auto expedition = [](std::int32_t id, std::int32_t sublevel) {
+        TaskContext context;
+        context.ID = id;
+        context.SetObjectives({TaskObjectiveContext{ObjectiveType::CompleteExpedition, EntityGroup::Level,
+                                                    sublevel, 1.0f, ProgressSettings::Default()}});
+        return context;
+    };
+    TasksDatabase database;
+    database.SetTasks({expedition(1, 2), expedition(2, 1)});
+    LevelData record(0);
+    auto& object = m_run->Scene.CreateObject("Tasks");
+    TaskController& tasks = object.AddComponent<TaskController>();
+    tasks.Initialize(database, nullptr, record);
+    int announced = 0;
+    engine::Subscription listener =
+        tasks.OnTasksComplete().Subscribe([&announced](const ITaskEvents::TaskContexts&) { ++announced; });
+
+    object.AddComponent<SublevelTaskChecker>().Initialize(tasks, *m_levels);
+    EXPECT_EQ(tasks.TryGetTask(1)->State(), TaskState::Complete);
+    EXPECT_EQ(tasks.GetObjectivesState(1).at(0).Amount, 1.0f);
+    EXPECT_EQ(tasks.TryGetTask(2)->State(), TaskState::InProgress);
+    EXPECT_EQ(announced, 0);
 }
 
 }  // namespace
