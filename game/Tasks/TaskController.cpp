@@ -35,7 +35,7 @@ bool HasStarted(TaskState state) {
 
 void TaskController::InjectDependencies(engine::Container& container) {
     BaseController::InjectDependencies(container);
-    m_tasksDatabase = container.TryResolve<TasksDatabase>();
+    m_tasksDatabase.Reset(container.TryResolve<TasksDatabase>());
     m_levelData = container.TryResolve<LevelData>();
     const SignalController* signals = container.TryResolve<SignalController>();
     m_signalBus = signals ? signals->SignalBus() : container.TryResolve<engine::SignalBus>();
@@ -49,7 +49,7 @@ void TaskController::Initialize() {
             TasksColor, Corvane::LogLevel::Warning);
         return;
     }
-    Initialize(*m_tasksDatabase, m_signalBus, *m_levelData);
+    Initialize(*m_tasksDatabase.Get(), m_signalBus, *m_levelData);
 }
 
 void TaskController::Initialize(const TasksDatabase& database, engine::SignalBus* bus, LevelData& levelData) {
@@ -57,7 +57,7 @@ void TaskController::Initialize(const TasksDatabase& database, engine::SignalBus
         throw std::logic_error("TaskController::Initialize: the tasks are loaded already");
     }
     m_initialized = true;
-    m_tasksDatabase = &database;
+    m_tasksDatabase.Reset(&database);
     m_signalBus = bus;
     m_levelData = &levelData;
     LoadFromSaveOrDefault();
@@ -96,15 +96,16 @@ void TaskController::Initialize(const TasksDatabase& database, engine::SignalBus
 }
 
 void TaskController::LoadFromSaveOrDefault() {
+    const TasksDatabase& database = *m_tasksDatabase.Get();
     TasksData& data = m_levelData->Tasks();
     const std::size_t saved = data.Data.size();
     for (std::size_t index = 0; index < saved; ++index) {
         const std::int32_t id = data.Data[index].ID;
         TaskContext context;
-        if (!m_tasksDatabase->TryGetTask(id, context)) {
+        if (!database.TryGetTask(id, context)) {
             // The record stays in the save as it is; only this run leaves it out.
             Log(fmt::format("The saved task {} is not in the task database '{}': skipped", id,
-                            m_tasksDatabase->SetName()),
+                            database.SetName()),
                 TasksColor, Corvane::LogLevel::Warning);
             continue;
         }
@@ -117,7 +118,7 @@ void TaskController::LoadFromSaveOrDefault() {
         task->SetContext(std::move(context));
         AddTask(std::move(task));
     }
-    for (const TaskContext& context : m_tasksDatabase->Tasks()) {
+    for (const TaskContext& context : database.Tasks()) {
         if (m_byId.contains(context.ID)) {
             continue;
         }

@@ -92,8 +92,11 @@ private:
     void SendCompleteAnalytics(const Task& task) const;
     bool AllComplete(const std::vector<std::int32_t>& ids, bool startedCounts) const;
 
-    const TasksDatabase* m_tasksDatabase = nullptr;
+    engine::Ref<const TasksDatabase> m_tasksDatabase;
+    // Owned by the scene container, which outlives every level.
     engine::SignalBus* m_signalBus = nullptr;
+    // Owned by the level controller, which keeps each level record on the heap for as long as it lives
+    // and unloads the level before it goes.
     LevelData* m_levelData = nullptr;
     bool m_initialized = false;
     std::vector<std::unique_ptr<Task>> m_tasks;
