@@ -217,6 +217,14 @@ TEST_F(TaskControllerFixture, ProgressAndStatesSurviveAReloadAndNewTasksComeLast
     EXPECT_EQ(Level().Tasks().Data[1].ObjectivesStatus.at(0).Amount, 3.0f);
 }
 
+TEST_F(TaskControllerFixture, EveryTaskCountsThePlayTimeWhateverItsState) {
+    Start({Definition(1, 1.0f), Definition(2, 1.0f, {1})});
+    m_run->Scene.Step(0.25);
+    m_run->Scene.Step(0.25);
+    EXPECT_NEAR(m_run->Controller->TryGetTask(1)->Data().ElapsedTime, 0.5f, 1e-4f);
+    EXPECT_NEAR(m_run->Controller->TryGetTask(2)->Data().ElapsedTime, 0.5f, 1e-4f);
+}
+
 TEST_F(TaskControllerFixture, ALevelWithoutTasksActivatesNothing) {
     Start({});
     EXPECT_TRUE(m_run->Controller->Tasks().empty());
