@@ -19,6 +19,8 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/States/ShellRegistration.h"
+#include "game/Tasks/TaskCompanions.h"
+#include "game/Tasks/TaskController.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
@@ -63,6 +65,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();
     types.Register<PlayerData, Corvane::IGameSave>();
+    // The task controller each level container runs.
+    types.Register<TaskController>();
+    types.Register<GlobalTaskEventProvider>();
+    types.Register<TaskDataResetController>();
+    types.Register<SublevelTaskChecker>();
 
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;

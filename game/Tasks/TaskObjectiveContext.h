@@ -1,6 +1,7 @@
 // The objective record (target, progress and signal payload at once) and the task progress signal.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,16 @@ struct ProgressSettings {
     /// Composite format, `{0}` the value and `{1}` the target.
     std::string ProgressFormat;
     bool Animated = false;
+
+    /// `value` as a whole number: `Round` halves to even, `Ceil`, `Floor`, `Eps` the ceiling when it lies
+    /// within 0.05 above the value (else the floor); `None` and `Percent` truncate toward zero. Values
+    /// beyond the 32-bit range saturate; NaN gives 0.
+    static std::int32_t ApplyRound(float value, Quellar::Scripts::ValueRounding rounding);
+    /// `ProgressFormat` with `{0}` the rounded value (with `Percent`, value / target clamped to [0, 1]
+    /// times 100 as a decimal number) and `{1}` the rounded target. A placeholder may carry a fixed
+    /// number format such as `{0:0.0}`. A `Percent` objective whose target is 0 shows 100 once the value
+    /// has reached it and 0 before (never NaN or infinity).
+    std::string Format(float value, float target) const;
 
     /// `Round`, `Round`, "{0}|{1}", not animated.
     static ProgressSettings Default() {
@@ -68,6 +79,15 @@ struct TaskObjectiveContext {
     bool Equals(ObjectiveType type, Quellar::Scripts::EntityGroup group, std::int32_t id) const {
         return Equals(type, group) && EntityID == id;
     }
+
+    /// `ProgressSettings.Format(value, Amount)`.
+    std::string FormatProgress(float value) const { return ProgressSettings.Format(value, Amount); }
+    /// `Reach`: "Level {0}" with `EntityID`; `Kill`: "{value}|{Amount}" in shortest decimal form; any
+    /// other type: `FormatProgress(value)`.
+    std::string AutoFormatProgress(float value) const;
+    /// For a (`Reach`, `Level`, N) objective, whose N counts levels from 1: the index N - 1 into a table
+    /// of `count` levels. False (index 0) for another objective or an N outside 1..count.
+    bool TryGetLevelIndex(std::size_t count, std::size_t& index) const;
 
     template <class V>
     void VisitFields(V& v) {
