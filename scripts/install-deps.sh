@@ -11,6 +11,8 @@ packages=(
   libfreetype-dev libstb-dev libcurl4-openssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the include-order check that runs with the tests
+  python3
   # headless drawing for the rendered checks (the UI font is bundled in content/fonts)
   xvfb xauth libgl1-mesa-dri libegl-mesa0
 )
