@@ -4,6 +4,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
 
 #include <cmath>
 #include <exception>
@@ -299,8 +300,8 @@ void Animator::OnInjected() {
 }
 
 void Animator::InjectBehaviour(StateBehaviour& behaviour) {
-    if (m_container) {
-        behaviour.InjectDependencies(*m_container);
+    if (Container* container = m_container.Get()) {
+        behaviour.InjectDependencies(*container);
         behaviour.OnInjected();
     }
 }

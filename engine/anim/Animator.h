@@ -162,7 +162,7 @@ private:
     float m_cycleOffset = 0.0f;
     bool m_changing = false;
     int m_pendingPlay = -1;
-    Container* m_container = nullptr;  // the container that injected this animator; it outlives us
+    Ref<Container> m_container;  // the container that injected this animator (a level's may go first)
     bool m_injected = false;
 };
 
