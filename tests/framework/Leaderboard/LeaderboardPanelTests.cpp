@@ -25,6 +25,7 @@
 #include "engine/di/Context.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/GlRenderer.h"
+#include "support/RenderedCheck.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
@@ -391,25 +392,12 @@ TEST_F(BundledPanel, ScrollingAnimatedGlidesOverTheMappedDurationAndShowsThePlay
 /// The bundled panel drawn by the OpenGL renderer: a board made by the leaderboard service from the
 /// bundled config (seeded), opened through the controller, shown and scrolled, written as a PNG.
 TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Mesa and SDL keep a few small allocations past unloading their modules; they are not ours.
-    __lsan_disable();
-#endif
-    std::unique_ptr<engine::Window> window;
-    try {
-        engine::WindowOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        options.allowOffscreen = true;
-        window = engine::Window::Create(options);
-    } catch (const engine::WindowUnavailable& e) {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-        GTEST_SKIP() << e.what();
+    const engine::testing::RenderedCheckWindow window;
+    if (!window) {
+        GTEST_SKIP() << window.Unavailable();
     }
     {
-        auto renderer = std::make_unique<engine::GlRenderer>(*window);
+        auto renderer = std::make_unique<engine::GlRenderer>(window.Get());
         std::string folder =
             (std::filesystem::temp_directory_path() / "quellar-leaderboard-render-XXXXXX").string();
         ASSERT_NE(::mkdtemp(folder.data()), nullptr);
@@ -447,7 +435,7 @@ TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
             const glm::vec2 pixels(renderer->FrameSize());
             ASSERT_TRUE(engine::BuildSceneUiDrawList(world.Scene, pixels, ui));
             renderer->Render(world.Scene, &ui);
-            window->Swap();
+            window.Get().Swap();
         }
         ASSERT_NE(panel.UserElement(), nullptr);
         EXPECT_EQ(panel.UserElement()->Context().State, AnimatorState::Showed);
@@ -462,18 +450,10 @@ TEST(LeaderboardPanelRendering, TheBundledPanelShowsItsRowsAndThePlayersRow) {
         EXPECT_FALSE(world.Log.Contains("OpenGL error"));
         EXPECT_FALSE(world.Log.Contains("rror"));
 
-        const char* out = std::getenv("QUELLAR_SCREENSHOT_DIR");
         const std::filesystem::path path =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            "leaderboard_panel.png";
-        std::filesystem::create_directories(path.parent_path());
-        engine::SaveScreenshot(*renderer, path.string());
+            engine::testing::WriteCheckScreenshot(*renderer, "leaderboard_panel.png", "leaderboard");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        std::cout << "leaderboard screenshot: " << path.string() << "\n";
     }
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
 }
 
 }  // namespace Corvane::leaderboardpaneltests

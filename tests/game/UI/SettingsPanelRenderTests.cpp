@@ -7,11 +7,8 @@
 #include <iostream>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/render/GlRenderer.h"
+#include "support/RenderedCheck.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFrame.h"
@@ -23,25 +20,12 @@ namespace Quellar::Scripts::shelltests {
 namespace {
 
 TEST_F(StartSceneFixture, TheSettingsPanelDrawsItsTogglesReadably) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Mesa and SDL keep a few small allocations past unloading their modules; they are not ours.
-    __lsan_disable();
-#endif
-    std::unique_ptr<engine::Window> window;
-    try {
-        engine::WindowOptions options;
-        options.hidden = true;
-        options.vsync = false;
-        options.allowOffscreen = true;
-        window = engine::Window::Create(options);
-    } catch (const engine::WindowUnavailable& e) {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-        GTEST_SKIP() << e.what();
+    const engine::testing::RenderedCheckWindow window;
+    if (!window) {
+        GTEST_SKIP() << window.Unavailable();
     }
     {
-        auto renderer = std::make_unique<engine::GlRenderer>(*window);
+        auto renderer = std::make_unique<engine::GlRenderer>(window.Get());
         StartUp();
         engine::UiDrawList ui;
         const auto frames = [&](int count) {
@@ -50,7 +34,7 @@ TEST_F(StartSceneFixture, TheSettingsPanelDrawsItsTogglesReadably) {
                 const glm::vec2 pixels(renderer->FrameSize());
                 engine::BuildSceneUiDrawList(*m_scene, pixels, ui);
                 renderer->Render(*m_scene, &ui);
-                window->Swap();
+                window.Get().Swap();
             }
         };
         frames(70);
@@ -64,19 +48,11 @@ TEST_F(StartSceneFixture, TheSettingsPanelDrawsItsTogglesReadably) {
         EXPECT_EQ(panel.Context().State, Corvane::AnimatorState::Showed);
         EXPECT_FALSE(m_log.Contains("OpenGL error"));
 
-        const char* out = std::getenv("QUELLAR_SCREENSHOT_DIR");
         const std::filesystem::path path =
-            std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-            "settings_panel.png";
-        std::filesystem::create_directories(path.parent_path());
-        engine::SaveScreenshot(*renderer, path.string());
+            engine::testing::WriteCheckScreenshot(*renderer, "settings_panel.png", "settings");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        std::cout << "settings screenshot: " << path.string() << "\n";
         m_scene.reset();
     }
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
 }
 
 }  // namespace
