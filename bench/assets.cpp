@@ -13,36 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Fields.h"
 #include "engine/di/Container.h"
-
-namespace benchassets {
-
-class Crop : public engine::Component {
-public:
-    float m_weight = 1;
-    int m_xp = 0;
-    std::string m_kind;
-    engine::Ref<engine::SceneObject> m_anchor;
-    template <class V>
-    void VisitFields(V& v) {
-        v("m_weight", m_weight);
-        v("m_xp", m_xp);
-        v("m_kind", m_kind);
-        v("m_anchor", m_anchor);
-    }
-};
-
-class Sway : public engine::Component {
-public:
-    glm::vec3 m_axis{0, 1, 0};
-    float m_amount = 0;
-    template <class V>
-    void VisitFields(V& v) {
-        v("m_axis", m_axis);
-        v("m_amount", m_amount);
-    }
-};
-
-}  // namespace benchassets
+#include "bench/support/FieldComponents.h"
 
 namespace {
 
@@ -72,8 +43,8 @@ public:
         }
         text += "]}";
         std::ofstream(m_root / "templates/field.json") << text;
-        m_types.Register<benchassets::Crop>();
-        m_types.Register<benchassets::Sway>();
+        m_types.Register<benchfield::Crop>();
+        m_types.Register<benchfield::Sway>();
     }
     ~FieldContent() { std::filesystem::remove_all(m_root); }
 

@@ -20,6 +20,7 @@
 #include "engine/data/Fields.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Container.h"
+#include "bench/support/FieldComponents.h"
 
 namespace benchscene {
 
@@ -30,34 +31,6 @@ public:
     void OnUpdate() override { ++m_ticks; }
     void OnLateUpdate() override { ++m_ticks; }
     long m_ticks = 0;
-};
-
-/// The components of a prop, as the field crops of bench/assets.cpp: authored values, a reference
-/// inside the tree and a second component.
-class Prop : public engine::Component {
-public:
-    float m_weight = 1;
-    int m_xp = 0;
-    std::string m_kind;
-    engine::Ref<engine::SceneObject> m_anchor;
-    template <class V>
-    void VisitFields(V& v) {
-        v("m_weight", m_weight);
-        v("m_xp", m_xp);
-        v("m_kind", m_kind);
-        v("m_anchor", m_anchor);
-    }
-};
-
-class Sway : public engine::Component {
-public:
-    glm::vec3 m_axis{0, 1, 0};
-    float m_amount = 0;
-    template <class V>
-    void VisitFields(V& v) {
-        v("m_axis", m_axis);
-        v("m_amount", m_amount);
-    }
 };
 
 /// Waits a frame at a time for as long as it lives, as an idle prop's routine would.
@@ -131,7 +104,7 @@ public:
             std::filesystem::temp_directory_path() / ("quellar-bench-scene-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_root / "templates");
         const std::string components =
-            R"("components": [{"$type": "Prop", "m_weight": 2.5, "m_xp": 3, "m_kind": "Plank", "m_anchor": "Part0"},
+            R"("components": [{"$type": "Crop", "m_weight": 2.5, "m_xp": 3, "m_kind": "Plank", "m_anchor": "Part0"},
             {"$type": "Sway", "m_axis": [0, 0, 1], "m_amount": 0.2}])";
         std::string text = R"({"$kind": "template", "name": "Crate", )" + components + R"(, "children": [)";
         for (int i = 0; i < parts; ++i) {
@@ -142,8 +115,8 @@ public:
         text += "]}";
         std::ofstream(m_root / "labels.json") << "{}";
         std::ofstream(m_root / "templates/crate.json") << text;
-        m_types.Register<benchscene::Prop>();
-        m_types.Register<benchscene::Sway>();
+        m_types.Register<benchfield::Crop>();
+        m_types.Register<benchfield::Sway>();
     }
     ~CrateContent() { std::filesystem::remove_all(m_root); }
     const std::filesystem::path& Root() const { return m_root; }
