@@ -194,7 +194,7 @@ def build_props(rng):
     L.place(pumpkins, "scarecrow", 12.6, -3.0, yaw=6)
 
     # The hay yard east of the barn: rows of round bales and a stacked block of square ones.
-    hay = L.group("HayYard", "hay_round", container_id=2)
+    hay = L.group("HayYard", "hay_round")
     for col in range(6):
         for row in range(4):
             L.place(hay, "hay_round", 15 + col * 1.9 + L.jitter(0.1), 11.5 + row * 1.9 + L.jitter(0.1), yaw=L.jitter(12))
