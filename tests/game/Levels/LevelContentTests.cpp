@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Light.h"
 #include "game/Levels/LevelsFixture.h"
 #include "game/Levels/PlayerLevelConfig.h"
@@ -123,6 +124,37 @@ TEST_F(LevelContentFixture, TheFirstLevelIsAFarmOfSinkablePropGroups) {
     for (const auto& building : buildings->Children()) {
         EXPECT_EQ(building->GetComponent<engine::BoxCollider>(), nullptr) << building->Name();
     }
+
+    // Seen whole from high above, the props of one model draw as one instanced batch.
+    engine::SceneObject& cameraObject = m_run->Scene.CreateObject("FarmCamera");
+    cameraObject.GetTransform().SetPosition({0, 150, 0});
+    cameraObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
+    cameraObject.AddComponent<engine::Camera>();
+    engine::NullRenderer renderer;
+    renderer.Render(m_run->Scene, nullptr);
+    const engine::RecordedView* view = nullptr;
+    for (const auto& v : renderer.LastFrame().views) {
+        view = v.camera == "FarmCamera" ? &v : view;
+    }
+    ASSERT_NE(view, nullptr);
+    std::size_t drawnProps = 0;
+    std::set<std::string> propMeshes;
+    std::size_t propBatches = 0;
+    for (const engine::DrawBatch& batch : view->batches) {
+        const engine::RecordedDraw& first = view->draws[batch.first];
+        if (first.object.find("/Sinkables/") == std::string::npos) {
+            continue;
+        }
+        ++propBatches;
+        propMeshes.insert(first.mesh);
+        for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+            EXPECT_EQ(view->draws[i].mesh, first.mesh);
+            drawnProps += view->draws[i].object.find("/Sinkables/") != std::string::npos ? 1u : 0u;
+        }
+    }
+    EXPECT_EQ(drawnProps, props);
+    EXPECT_EQ(propBatches, propMeshes.size());
+    EXPECT_EQ(propBatches, meshOfModel.size()) << "one draw call per model";
     EXPECT_FALSE(Logged("Exception"));
 }
 
