@@ -139,10 +139,13 @@ def scatter(rng, cx, cz, rx, rz, count, min_gap, avoid=()):
     `avoid` circles (x, z, radius); deterministic for a given generator."""
     points = []
     tries = 0
+    restarts = 0
     while len(points) < count:
         tries += 1
-        if tries > 20000:
-            raise RuntimeError("cannot fit %d points in (%g, %g)" % (count, cx, cz))
+        if tries > 2000:  # packed into a corner: start again
+            points, tries, restarts = [], 0, restarts + 1
+            if restarts > 50:
+                raise RuntimeError("cannot fit %d points in (%g, %g)" % (count, cx, cz))
         a = rng.uniform(0, 2 * math.pi)
         d = math.sqrt(rng.uniform(0, 1))
         x, z = cx + math.cos(a) * d * rx, cz + math.sin(a) * d * rz
@@ -203,7 +206,7 @@ def build_props(rng):
             for row in range(2):
                 L.place(hay, "hay_square", 15.6 + (col + layer * 0.5) * 1.15, 20.0 + row * 0.65, yaw=0, y=layer * 0.6)
     while len(hay["props"]) < 40:  # loose bales around the stack
-        L.place(hay, "hay_square", 20.5 + L.jitter(1.2), 20.3 + L.jitter(0.6))
+        L.place(hay, "hay_square", 21.6 + L.jitter(1.0), 20.3 + L.jitter(0.6))
 
     # The orchard north-west of the house: six rows of five apple trees.
     orchard = L.group("Orchard", "tree_round")
@@ -216,7 +219,7 @@ def build_props(rng):
     pines = L.group("PineBelt", "tree_pine")
     for i in range(20):
         x = -31 + i * 3.3 + L.jitter(0.8)
-        L.place(pines, "tree_pine", x, 35.5 + L.jitter(1.5), scale=round(rng.uniform(0.9, 1.3), 2))
+        L.place(pines, "tree_pine", x, 36.2 + L.jitter(1.0), scale=round(rng.uniform(0.9, 1.3), 2))
 
     # A stack of crates in the yard between the house and the barn: 12, then 6, then 2.
     crates = L.group("CrateStack", "crate")
@@ -236,7 +239,8 @@ def build_props(rng):
 
     # Rocks in the two southern meadows.
     rocks = L.group("Rocks", "rocks")
-    for x, z in scatter(rng, -20, -22, 10, 7, 14, 2.2) + scatter(rng, 21, -24, 9, 7, 10, 2.2):
+    fields = [(-10, -26, 7.6), (10, -16, 5.8)]  # the ploughed patches stay clear
+    for x, z in scatter(rng, -20, -22, 10, 7, 14, 2.2, fields) + scatter(rng, 21, -24, 9, 7, 10, 2.2, fields):
         L.place(rocks, "rocks", x, z, scale=round(rng.uniform(0.8, 1.4), 2))
 
     # Bushes around the house and along the south path.
@@ -259,19 +263,24 @@ def build_props(rng):
     fence_line(L, fences, 17.6, -8.6, 17.6, 2.6)
     fence_line(L, fences, -35, 13, -17, 13, skip={4})
 
+    # A few square bales on the verge by the crossroads, the first thing in sight.
+    roadside = L.group("RoadsideHay", "hay_square")
+    for x, z in scatter(rng, 5.2, -2.8, 1.0, 3.4, 8, 1.4, [(3.6, -4.8, 1.3)]):
+        L.place(roadside, "hay_square", x, z)
+
     # The farmyard's odds and ends.
     yard = L.group("FarmYard", "tractor")
     L.place(yard, "tractor", 3.2, 13.2, yaw=-28)
     L.place(yard, "wheelbarrow", -1.5, 15.3, yaw=70)
     L.place(yard, "wheelbarrow", 6.2, 14.7, yaw=-20)
     L.place(yard, "wheelbarrow", 13.6, 10.2, yaw=110)
-    for i, (x, z) in enumerate(scatter(rng, 5.4, 15.3, 0.8, 0.5, 6, 0.48)):
+    for x, z in scatter(rng, 5.4, 15.2, 0.9, 0.5, 6, 0.46):
         L.place(yard, "milk_can", x, z)
     L.place(yard, "water_trough", -5.2, 12.0, yaw=0)
     L.place(yard, "water_trough", 14.0, 19.9, yaw=90)
     L.place(yard, "water_trough", -14.5, 8.5, yaw=15)
     L.place(yard, "mailbox", 2.1, 5.8, yaw=0)
-    L.place(yard, "scarecrow", -22.0, 22.0, yaw=20)
+    L.place(yard, "scarecrow", -22.15, 23.0, yaw=20)
     return L.groups
 
 
@@ -291,10 +300,10 @@ def build_static():
     fields = {"name": "Fields", "children": [
         decoration("CabbageRows", "models/field_rows", [-10, 0, -2], scale=[1.3, 1, 1.3]),
         decoration("PumpkinRows", "models/field_rows", [12, 0, -3], scale=[1.25, 1, 1.25]),
-        decoration("WheatNorth", "models/field_crops", [20, 0, 29], scale=[1.6, 1, 1.1]),
-        decoration("WheatEast", "models/field_crops", [30, 0, 8], scale=[1.1, 1, 1.8]),
+        decoration("WheatNorth", "models/field_crops", [21, 0, 29.5], scale=[1.6, 1, 1.0]),
+        decoration("WheatEast", "models/field_crops", [31, 0, 15], scale=[1.1, 1, 1.1]),
         decoration("WheatSouthWest", "models/field_crops", [-30, 0, -4], scale=[1.1, 1, 1.6]),
-        decoration("PloughedSouth", "models/field_rows", [-9, 0, -26], yaw=90, scale=[1.3, 1, 1.3]),
+        decoration("PloughedSouth", "models/field_rows", [-10, 0, -26], yaw=90, scale=[1.3, 1, 1.3]),
         decoration("PloughedSouthEast", "models/field_rows", [10, 0, -16], scale=[1.0, 1, 0.9]),
     ]}
     buildings = {"name": "Buildings", "children": [
