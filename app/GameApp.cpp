@@ -1,6 +1,8 @@
 // Builds the game from content and runs its loop, headless or in a window.
 #include "app/GameApp.h"
 
+#include "app/GameSession.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -11,10 +13,8 @@
 #include <thread>
 
 #include "engine/Registration.h"
-#include "engine/anim/CameraRigSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Application.h"
@@ -25,17 +25,13 @@
 #include "engine/input/InputRecordFormat.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplay.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/Joystick.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Window.h"
-#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiFrame.h"
 #include "framework/Registration.h"
-#include "framework/States/StartupErrors.h"
 #include "game/Registration.h"
 
 namespace Quellar {
@@ -90,44 +86,6 @@ std::unique_ptr<engine::IAudioDevice> OpenAudio(bool headless) {
     return std::make_unique<engine::NullAudioDevice>();
 }
 
-/// The canvas the joystick measures in: the reference width and the window's aspect. It comes from the
-/// window size the input holds (recorded with it), so a replay moves the stick exactly as the run did.
-glm::vec2 JoystickCanvasSize(glm::vec2 windowSize) {
-    constexpr float kReferenceWidth = 1080.0f;
-    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) {
-        return {kReferenceWidth, kReferenceWidth * 16.0f / 9.0f};
-    }
-    return {kReferenceWidth, kReferenceWidth * windowSize.y / windowSize.x};
-}
-
-/// Hands the frame's pointer events to the scene's UI, in frame pixels from the lower-left corner.
-void DispatchPointer(const engine::Input& input, engine::Scene& scene, const engine::Window* window) {
-    engine::UiEventSystem* ui = engine::UiEventSystem::Of(scene);
-    if (ui == nullptr) {
-        return;
-    }
-    glm::vec2 pixelsPerUnit(1.0f);
-    if (window != nullptr && window->Size().x > 0 && window->Size().y > 0) {
-        pixelsPerUnit = glm::vec2(window->DrawableSize()) / glm::vec2(window->Size());
-    }
-    for (const engine::InputEvent& e : input.FrameEvents()) {
-        const glm::vec2 at = input.WindowToScreen(e.Position) * pixelsPerUnit;
-        switch (e.Type) {
-            case engine::InputEventType::PointerDown:
-                ui->PointerDown(0, at);
-                break;
-            case engine::InputEventType::PointerMove:
-                ui->PointerMove(0, at);
-                break;
-            case engine::InputEventType::PointerUp:
-                ui->PointerUp(0, at);
-                break;
-            default:
-                break;
-        }
-    }
-}
-
 }  // namespace
 
 void RegisterEverything(engine::TypeRegistry& types) {
@@ -167,37 +125,23 @@ int RunGame(const Options& options) {
         return 1;
     }
 
-    engine::TypeRegistry& types = engine::TypeRegistry::Default();
-    RegisterEverything(types);
-    engine::AssetDatabase assets(engine::AssetDatabase::DefaultRoot(), &types);
-    engine::RegisterEngineLoaders(assets);
-
     Presentation presentation = OpenPresentation(options);
     engine::Window* window = presentation.Window.get();
     const bool visible = window != nullptr && !options.Headless;
-    std::unique_ptr<engine::IAudioDevice> audio = OpenAudio(!visible);
-    engine::Input input;
-    engine::Joystick joystick;
-
-    // What outlives the scene and its services may resolve: the asset database.
-    engine::Container project(nullptr, "Project");
-    project.BindInstance(assets);
+    GameSession session(OpenAudio(!visible));
+    engine::Input& input = session.Input();
+    engine::Scene& scene = session.Scene();
     // A failed start-up (the first state's asset batch) ends the run as bad content does.
-    Corvane::StartupErrors startupErrors;
-    project.BindInstance(startupErrors);
     const auto startupFailed = [&] {
-        if (!startupErrors.HasError()) {
+        if (!session.StartupErrors().HasError()) {
             return false;
         }
-        std::fprintf(stderr, "quellar: the game could not start: %s\n", startupErrors.Message().c_str());
+        std::fprintf(stderr, "quellar: the game could not start: %s\n",
+                     session.StartupErrors().Message().c_str());
         return true;
     };
-    engine::Scene scene;
-    scene.AddSystem<engine::AudioSystem>(*audio);
-    scene.AddSystem<engine::CameraRigSystem>();
-    scene.AddSystem<engine::InputSystem>(input, joystick);
     try {
-        BuildStartScene(assets, scene, project);
+        session.Build();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quellar: cannot build the start scene: %s\n", e.what());
         return 1;
@@ -247,12 +191,10 @@ int RunGame(const Options& options) {
             dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
             last = now;
         }
-        joystick.Update(input, JoystickCanvasSize(input.WindowSize()));
         if (recorder) {
             recorder->RecordFrame(input, dt);
         }
-        DispatchPointer(input, scene, window);
-        scene.Step(dt);
+        session.Step(dt, window);
         ++frames;
         if (startupFailed()) {
             return 1;
