@@ -22,6 +22,7 @@
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
 #include "game/Tasks/TaskController.h"
+#include "game/UI/Hud/HudRegistration.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
     RegisterMovementTypes(types);
+    RegisterHudTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();
