@@ -18,9 +18,11 @@
 #include "game/GameResources/GameResourcesConfig.h"
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
+#include "game/Movement/MovementRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
 #include "game/Tasks/TaskController.h"
+#include "game/UI/Hud/HudRegistration.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
@@ -61,6 +63,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<NumberPanel>();
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
+    RegisterMovementTypes(types);
+    RegisterHudTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "framework/UI/UIPanel.h"
+#include "game/UI/Hud/PlayerControlPanel.h"
 
 namespace Quellar::Scripts {
 
 /// The main HUD of a level.
 class MainStatePanel : public Corvane::UIPanel {};
-/// The saucer's steering controls.
-class PlayerControlPanel : public Corvane::UIPanel {};
 /// The saucer's bars.
 class PlayerPanel : public Corvane::UIPanel {};
 /// The list of a level's expeditions.
