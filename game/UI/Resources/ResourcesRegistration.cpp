@@ -6,6 +6,7 @@
 #include "game/UI/Resources/PrioritizeResources.h"
 #include "game/UI/Resources/ProgressBar.h"
 #include "game/UI/Resources/ResourceElement.h"
+#include "game/UI/Resources/ResourceParticlesPanel.h"
 #include "game/UI/Resources/ResourcesPanel.h"
 
 namespace Quellar::Scripts {
@@ -16,6 +17,7 @@ void RegisterResourceTypes(engine::TypeRegistry& types) {
     types.Register<ResourceElement>();
     types.Register<ResourcesPanel>();
     types.Register<PrioritizeResources>();
+    types.Register<ResourceParticlesPanel>();
 }
 
 }  // namespace Quellar::Scripts
