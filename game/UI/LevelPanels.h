@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/UI/UIPanel.h"
+#include "game/UI/Resources/BigResourcePanel.h"
 
 namespace Quellar::Scripts {
 
@@ -22,7 +23,5 @@ class SublevelTaskPanel : public Corvane::UIPanel {};
 class TopTaskPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
 class RewardsPanel : public Corvane::UIPanel {};
-/// The large resource counter.
-class BigResourcePanel : public Corvane::UIPanel {};
 
 }  // namespace Quellar::Scripts

@@ -3,6 +3,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/UI/Resources/CostElement.h"
+#include "game/UI/Resources/FakeResourceParticlesPanel.h"
 #include "game/UI/Resources/PrioritizeResources.h"
 #include "game/UI/Resources/ProgressBar.h"
 #include "game/UI/Resources/ResourceElement.h"
@@ -18,6 +19,8 @@ void RegisterResourceTypes(engine::TypeRegistry& types) {
     types.Register<ResourcesPanel>();
     types.Register<PrioritizeResources>();
     types.Register<ResourceParticlesPanel>();
+    types.Register<FakeResourceParticlesPanel>();
+    // BigResourcePanel is registered with the panels the level flow opens (LevelsRegistration).
 }
 
 }  // namespace Quellar::Scripts
