@@ -3,13 +3,12 @@
 #pragma once
 
 #include "framework/UI/UIPanel.h"
+#include "game/UI/Hud/MainStatePanel.h"
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
 
 namespace Quellar::Scripts {
 
-/// The main HUD of a level.
-class MainStatePanel : public Corvane::UIPanel {};
 /// The saucer's bars.
 class PlayerPanel : public Corvane::UIPanel {};
 /// The list of a level's expeditions.
@@ -20,6 +19,8 @@ class SublevelWinButtonPanel : public Corvane::UIPanel {};
 class SublevelTaskPanel : public Corvane::UIPanel {};
 /// The task list of a level.
 class TopTaskPanel : public Corvane::UIPanel {};
+/// The saucer's upgrade shop.
+class UpgradesPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
 class RewardsPanel : public Corvane::UIPanel {};
 
