@@ -18,6 +18,7 @@
 #include "game/GameResources/GameResourcesConfig.h"
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
+#include "game/Player/PlayerRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
 #include "game/Tasks/TaskController.h"
@@ -61,6 +62,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<NumberPanel>();
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
+    RegisterPlayerTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

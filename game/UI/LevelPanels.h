@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/UI/UIPanel.h"
+#include "game/UI/PlayerPanel.h"
 
 namespace Quellar::Scripts {
 
@@ -10,8 +11,6 @@ namespace Quellar::Scripts {
 class MainStatePanel : public Corvane::UIPanel {};
 /// The saucer's steering controls.
 class PlayerControlPanel : public Corvane::UIPanel {};
-/// The saucer's bars.
-class PlayerPanel : public Corvane::UIPanel {};
 /// The list of a level's expeditions.
 class SublevelPanel : public Corvane::UIPanel {};
 /// The button that ends a finished expedition.

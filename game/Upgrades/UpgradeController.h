@@ -40,6 +40,8 @@ public:
     /// gives every parameter of `parameters` that has no saved step a step-0 record.
     PlayerData& LoadPlayerData(const UpgradeParametersContext& parameters);
     const PlayerData& GetPlayerData() const { return m_playerData; }
+    /// The record itself, bound into the spawned saucer's container (it lives as long as this controller).
+    PlayerData& GetPlayerData() { return m_playerData; }
     /// Writes the whole player record.
     void Save() const;
 

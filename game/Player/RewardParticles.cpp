@@ -1,0 +1,24 @@
+// The one place the saucer pays a currency out as particles flying to the HUD counters.
+#include "game/Player/RewardParticles.h"
+
+#include "engine/di/Container.h"
+#include "framework/GameResources/IntGameResource.h"
+#include "game/GameResources/GameResourcesController.h"
+
+namespace Quellar::Scripts {
+
+void EmitRewardParticles(engine::Container* container, const glm::vec3& worldStart, CurrencyType currency,
+                         std::int32_t amount, std::int32_t particles) {
+    if (!container) {
+        return;
+    }
+    if (IRewardParticles* effect = container->TryResolve<IRewardParticles>()) {
+        effect->EmitReward(worldStart, currency, amount, particles);
+        return;
+    }
+    if (GameResourcesController* wallet = container->TryResolve<GameResourcesController>()) {
+        wallet->GetResource(currency).Add(amount);
+    }
+}
+
+}  // namespace Quellar::Scripts
