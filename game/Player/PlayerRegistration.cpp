@@ -11,6 +11,7 @@
 #include "game/Player/SpiralController.h"
 #include "game/Player/SpiralProperties.h"
 #include "game/Player/SpiralSpline.h"
+#include "game/Upgrades/MonoUpgradeListener.h"
 
 namespace Quellar::Scripts {
 
@@ -26,6 +27,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<SpiralProperties>();
     types.Register<SpiralSpline>();
     types.Register<SinkableObject>();
+    types.Register<MonoUpgradeListener>();
 }
 
 }  // namespace Quellar::Scripts
