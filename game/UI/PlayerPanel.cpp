@@ -14,6 +14,7 @@ void PlayerPanel::InjectDependencies(engine::Container& container) {
     Corvane::UIPanel::InjectDependencies(container);
     m_playerController.Reset(container.TryResolve<PlayerController>());
     m_stash.Reset(container.TryResolve<ResourcesStashController>());
+    m_container.Reset(&container);
 }
 
 void PlayerPanel::OnInjected() {
@@ -50,7 +51,19 @@ void PlayerPanel::Initialize(PlayerController* player, ResourcesStashController*
             })
             .AddTo(*this);
     }
-    // The pending-currency row over the saucer is wired by the resource counters.
+    // A currency's counter shows over the saucer while at least 1 of it is pending in the stash.
+    if (PrioritizeResources* row = m_prioritizeResources.Get(); row && stash) {
+        // The row sits below this panel, so its injection comes after ours: inject it now (once in its life).
+        engine::Container* container = m_container.Get();
+        if (ResourcesPanel* counters = row->Panel(); counters && container) {
+            container->InjectComponent(*counters);
+        }
+        std::vector<ResourcesPanel::ReactivePair> pending;
+        for (CurrencyType currency : m_resourcesToShow) {
+            pending.emplace_back(currency, stash->GetTotalCostFor(currency).second.AsReadOnly());
+        }
+        row->InstantiateResources(pending);
+    }
     if (engine::UiImage* bar = m_capacityBar.Get()) {
         bar->SetFillAmount(0.0f);
     }

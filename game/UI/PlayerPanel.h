@@ -14,6 +14,7 @@
 #include "framework/UI/UIPanel.h"
 #include "game/GameResources/CurrencyType.h"
 #include "game/Player/PlayerState.h"
+#include "game/UI/Resources/PrioritizeResources.h"
 #include "game/UI/TextValueScroller.h"
 #include "game/UI/ValueScroller.h"
 
@@ -73,6 +74,7 @@ public:
         v("m_xpValueScroller", m_xpValueScroller);
         v("m_fullAnimator", m_fullAnimator);
         v("m_sinkAnimator", m_sinkAnimator);
+        v("m_prioritizeResources", m_prioritizeResources);
         v("m_resourcesToShow", m_resourcesToShow);
         v("m_capacityBar", m_capacityBar);
         v("m_lackOfEnergy", m_lackOfEnergy);
@@ -89,12 +91,14 @@ private:
     engine::Ref<TextValueScroller> m_xpValueScroller;
     engine::Ref<Corvane::AnimatorElement> m_fullAnimator;
     engine::Ref<Corvane::AnimatorElement> m_sinkAnimator;
-    /// The currencies whose pending stash totals show over the saucer (the resource row wires them).
+    /// The counters of the stash's pending totals over the saucer, one per currency of `m_resourcesToShow`.
+    engine::Ref<PrioritizeResources> m_prioritizeResources;
     std::vector<CurrencyType> m_resourcesToShow;
     engine::Ref<engine::UiImage> m_capacityBar;
     engine::Ref<Corvane::AnimatorElement> m_lackOfEnergy;
     engine::Ref<PlayerController> m_playerController;
     engine::Ref<ResourcesStashController> m_stash;
+    engine::Ref<engine::Container> m_container;
     engine::Tween m_statusTextSequence;
 };
 
