@@ -3,12 +3,16 @@
 
 namespace Quellar::Scripts {
 
-/// Told when the saucer enters and leaves the area (the saucer's trigger calls these).
+class PlayerController;
+
+/// Told when the saucer enters, stays in (each physics step) and leaves the area; the saucer's trigger
+/// calls these with itself. Each does nothing unless overridden.
 class ITriggerOnPlayer {
 public:
     virtual ~ITriggerOnPlayer() = default;
-    virtual void OnPlayerEnter() = 0;
-    virtual void OnPlayerExit() = 0;
+    virtual void OnPlayerEnter(PlayerController& player) { (void)player; }
+    virtual void OnPlayerStay(PlayerController& player) { (void)player; }
+    virtual void OnPlayerExit(PlayerController& player) { (void)player; }
 };
 
 }  // namespace Quellar::Scripts

@@ -15,7 +15,8 @@ void SublevelPortal::InjectDependencies(engine::Container& container) {
     m_spawnRegistry.Reset(container.TryResolve<IPlayerSpawnRegistry>());
 }
 
-void SublevelPortal::OnPlayerEnter() {
+void SublevelPortal::OnPlayerEnter(PlayerController& player) {
+    (void)player;
     Corvane::UIController* ui = m_uiController.Get();
     if (m_button || !ui) {
         return;
@@ -48,7 +49,8 @@ void SublevelPortal::OnClick() {
     }
 }
 
-void SublevelPortal::OnPlayerExit() {
+void SublevelPortal::OnPlayerExit(PlayerController& player) {
+    (void)player;
     HideButton(true);
 }
 

@@ -25,8 +25,8 @@ public:
     using ContainerInterfaces = engine::Interfaces<ITriggerOnPlayer>;
 
     void InjectDependencies(engine::Container& container) override;
-    void OnPlayerEnter() override;
-    void OnPlayerExit() override;
+    void OnPlayerEnter(PlayerController& player) override;
+    void OnPlayerExit(PlayerController& player) override;
     void OnDestroyed() override;
 
     OneButtonPanel* Button() const { return m_button.Get(); }

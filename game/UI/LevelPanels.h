@@ -5,12 +5,11 @@
 #include "framework/UI/UIPanel.h"
 #include "game/UI/Hud/MainStatePanel.h"
 #include "game/UI/Hud/PlayerControlPanel.h"
+#include "game/UI/PlayerPanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
 
 namespace Quellar::Scripts {
 
-/// The saucer's bars.
-class PlayerPanel : public Corvane::UIPanel {};
 /// The list of a level's expeditions.
 class SublevelPanel : public Corvane::UIPanel {};
 /// The button that ends a finished expedition.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/Levels/LevelTaskPanels.h"
 #include "game/Levels/LevelsFixture.h"
+#include "game/Player/PlayerController.h"
 #include "game/UI/LevelPanels.h"
 #include "game/UI/OneButtonPanel.h"
 #include "game/Upgrades/IPlayerSpawnRegistry.h"
@@ -40,32 +41,40 @@ protected:
         m_run->Container.InjectComponent(portal);
         return portal;
     }
+    /// A saucer that is never injected: the portal only passes it along.
+    PlayerController& Player() {
+        if (!m_player) {
+            m_player = &m_run->Scene.CreateObject("Saucer").AddComponent<PlayerController>();
+        }
+        return *m_player;
+    }
     RecordingSpawns* m_spawns = nullptr;
     engine::SceneObject* m_point = nullptr;
+    PlayerController* m_player = nullptr;
 };
 
 TEST_F(LevelPartsFixture, ThePortalOffersOneButtonWhileTheSaucerIsInsideAndANewOneOnEachEntry) {
     SublevelPortal& portal = MakePortal();
-    portal.OnPlayerEnter();
+    portal.OnPlayerEnter(Player());
     OneButtonPanel* first = m_ui->GetPanel<OneButtonPanel>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetText(), "New journey available!");
     EXPECT_EQ(first->TrackingPoint(), &m_point->GetTransform());
     EXPECT_EQ(first->GetUpdateMode(), Corvane::UpdateMode::FixedUpdate);
-    portal.OnPlayerEnter();
+    portal.OnPlayerEnter(Player());
     EXPECT_EQ(m_ui->GetPanels<OneButtonPanel>().size(), 1u);
 
-    portal.OnPlayerExit();
+    portal.OnPlayerExit(Player());
     EXPECT_EQ(m_ui->GetPanel<OneButtonPanel>(), nullptr);
     m_run->Scene.Step(1.0);
-    portal.OnPlayerEnter();
+    portal.OnPlayerEnter(Player());
     ASSERT_NE(m_ui->GetPanel<OneButtonPanel>(), nullptr);
     EXPECT_EQ(m_ui->GetPanels<OneButtonPanel>().size(), 1u);
 }
 
 TEST_F(LevelPartsFixture, ThePortalButtonOpensTheExpeditionListAndMovesTheNextSpawn) {
     SublevelPortal& portal = MakePortal();
-    portal.OnPlayerEnter();
+    portal.OnPlayerEnter(Player());
     OneButtonPanel* button = m_ui->GetPanel<OneButtonPanel>();
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->GetButton(), nullptr);
@@ -79,7 +88,7 @@ TEST_F(LevelPartsFixture, ThePortalButtonOpensTheExpeditionListAndMovesTheNextSp
 
 TEST_F(LevelPartsFixture, APortalThatGoesTakesItsPromptWithIt) {
     SublevelPortal& portal = MakePortal();
-    portal.OnPlayerEnter();
+    portal.OnPlayerEnter(Player());
     ASSERT_NE(m_ui->GetPanel<OneButtonPanel>(), nullptr);
     portal.GetObject().Destroy();
     m_run->Scene.Step(0.1);
