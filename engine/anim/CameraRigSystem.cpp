@@ -1,6 +1,8 @@
 #include "engine/anim/CameraRigSystem.h"
 
+#include "engine/anim/CameraRigBrain.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,7 +26,32 @@ void CameraRigSystem::Register(CameraRig& rig) {
     m_rigs.emplace_back(rig);
 }
 
+void CameraRigSystem::AddBrain(CameraRigBrain& brain) {
+    for (const Ref<CameraRigBrain>& known : m_brains) {
+        if (known.Get() == &brain) {
+            return;
+        }
+    }
+    m_brains.emplace_back(brain);
+}
+
 void CameraRigSystem::OnLateUpdate(Scene& scene) {
+    UpdatePose(scene);
+    if (!m_active) {
+        return;
+    }
+    std::erase_if(m_brains, [](const Ref<CameraRigBrain>& brain) { return !brain; });
+    for (const Ref<CameraRigBrain>& ref : m_brains) {
+        CameraRigBrain* brain = ref.Get();
+        if (brain->IsActiveAndEnabled()) {
+            Transform& transform = brain->GetTransform();
+            transform.SetPosition(m_pose.Position);
+            transform.SetRotation(m_pose.Rotation);
+        }
+    }
+}
+
+void CameraRigSystem::UpdatePose(Scene& scene) {
     const float dt = scene.GetTime().DeltaTime();
     std::erase_if(m_rigs, [](const Ref<CameraRig>& rig) { return !rig; });
 

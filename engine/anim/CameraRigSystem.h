@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/CameraRig.h"
+#include "engine/anim/CameraRigBrain.h"
 #include "engine/base/Object.h"
 #include "engine/core/SceneSystem.h"
 
@@ -17,15 +18,17 @@ namespace engine {
 /// 3. when the active rig changes, the pose blends from what the camera showed to the new rig over
 ///    `BlendSeconds`, smoothly in and out; while the previous rig stays live the blend starts from its
 ///    moving pose, otherwise from the pose the camera had. The first rig ever and a blend time of 0 cut.
-/// With no live rig the pose stays where it was. Each scene has its own rigs: a rig that becomes live
-/// registers with its scene's system (`Of`, which adds one on first use), so add the system, if by
-/// hand, before any rig goes live.
+/// With no live rig the pose stays where it was. Every live `CameraRigBrain` takes the pose at the end. Each
+/// scene has its own rigs: a rig that becomes live registers with its scene's system (`Of`, which adds one on
+/// first use), so add the system, if by hand, before any rig goes live.
 class CameraRigSystem : public SceneSystem {
 public:
     /// The scene's camera-rig system, added to the scene's systems on first use.
     static CameraRigSystem& Of(Scene& scene);
     /// Called by a rig each time it becomes live: it goes to the end of the live order.
     void Register(CameraRig& rig);
+    /// Called by a brain when it becomes live: its object follows the pose from then on.
+    void AddBrain(CameraRigBrain& brain);
 
     /// The blended pose of the camera: what the renderer's camera shows.
     const CameraPose& Pose() const { return m_pose; }
@@ -40,7 +43,11 @@ public:
     void OnLateUpdate(Scene& scene) override;
 
 private:
-    std::vector<Ref<CameraRig>> m_rigs;  // rigs of this scene that became live; dead ones dropped
+    void UpdatePose(Scene& scene);
+
+    std::vector<Ref<CameraRig>> m_rigs;
+    std::vector<Ref<CameraRigBrain>> m_brains;  // cameras that show the pose; dead ones dropped  // rigs of
+                                                // this scene that became live; dead ones dropped
     uint64_t m_nextLiveOrder = 0;
     CameraPose m_pose;
     Ref<CameraRig> m_active;

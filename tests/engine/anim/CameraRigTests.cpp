@@ -1,4 +1,5 @@
 // Camera rigs: follow and look-at, damping, noise, and priority hand-over with its blend.
+#include "engine/anim/CameraRigBrain.h"
 #include "engine/anim/CameraRigSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -148,6 +149,29 @@ TEST_F(CameraRigTest, HandOverDuringABlendStartsFromWhatTheCameraShowed) {
     ExpectNear(system.Pose().Position, shown, 1e-5f);
     scene.Step(1.0);
     ExpectNear(system.Pose().Position, {0, 10, 0}, 1e-5f);
+}
+
+TEST_F(CameraRigTest, ABrainCameraTakesThePoseWhileARigIsLiveAndKeepsItsLastPoseAfter) {
+    SceneObject& camera = scene.CreateObject("Camera");
+    camera.GetTransform().SetPosition({0, 12, -12});
+    camera.AddComponent<CameraRigBrain>();
+    scene.Step(0.02);
+    ExpectNear(camera.GetTransform().Position(), {0, 12, -12}, 1e-6f);  // no rig: left where it stands
+
+    CameraRig& rig = MakeRig("Rig", {0, 10, -10}, 10);
+    rig.SetFollow(&saucer.GetTransform());
+    rig.SetCameraDistance(5.0f);
+    saucer.GetTransform().SetPosition({4, 0, 0});
+    scene.Step(0.02);
+    ExpectNear(camera.GetTransform().Position(), system.Pose().Position, 1e-5f);
+    EXPECT_NEAR(glm::length(camera.GetTransform().Position() - glm::vec3(4, 0, 0)), 5.0f, 1e-3f);
+
+    rig.GetObject().Destroy();
+    scene.Step(0.02);
+    const glm::vec3 last = camera.GetTransform().Position();
+    saucer.GetTransform().SetPosition({-20, 0, 0});
+    scene.Step(0.02);
+    ExpectNear(camera.GetTransform().Position(), last, 1e-6f);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Reward particles flying to the HUD counters: when the currency is credited, what the counter shows on
 // the way, and that the counter is always let go.
+#include "game/UI/Hud/MainStatePanel.h"
 #include "game/UI/Resources/ResourceParticlesPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ protected:
     void SetUp() override {
         StartUp();
         Steps(70);  // through the loading screen
+        // The level's HUD would take every reward: these tests open their own row, or none.
+        Panels().HidePanels<MainStatePanel>(false);
+        Steps(1);
     }
     Corvane::UIController& Panels() const { return Service<Corvane::UIController>(); }
     Corvane::IntGameResource& Money() const {
@@ -91,6 +96,10 @@ struct ShareCase {
     std::vector<int> Credited;  // the amount after each arrival
 };
 
+void PrintTo(const ShareCase& c, std::ostream* out) {
+    *out << c.Total << " over " << c.Count;
+}
+
 class CounterlessShares : public ParticlesFixture, public ::testing::WithParamInterface<ShareCase> {};
 
 TEST_P(CounterlessShares, WithoutACounterEachArrivalCreditsAShareAndTheLastTheRemainder) {
@@ -109,7 +118,11 @@ TEST_P(CounterlessShares, WithoutACounterEachArrivalCreditsAShareAndTheLastTheRe
 
 INSTANTIATE_TEST_SUITE_P(Rewards, CounterlessShares,
                          ::testing::Values(ShareCase{7, 3, {2, 4, 7}}, ShareCase{2, 5, {0, 0, 0, 0, 2}},
-                                           ShareCase{9, 3, {3, 6, 9}}, ShareCase{1, 1, {1}}));
+                                           ShareCase{9, 3, {3, 6, 9}}, ShareCase{1, 1, {1}}),
+                         [](const ::testing::TestParamInfo<ShareCase>& param) {
+                             return std::to_string(param.param.Total) + "Over" +
+                                    std::to_string(param.param.Count);
+                         });
 
 TEST_F(ParticlesFixture, NoParticlesCreditsTheWholeRewardAtOnceAndLetsTheCounterGo) {
     for (const bool withCounter : {true, false}) {

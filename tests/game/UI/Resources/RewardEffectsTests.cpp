@@ -1,4 +1,5 @@
 // The big reward icon and the particles that fly for show.
+#include "game/UI/Hud/MainStatePanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ protected:
     void SetUp() override {
         StartUp();
         Steps(70);  // through the loading screen
+        // The level's HUD would take every reward: these tests open their own row, or none.
+        Panels().HidePanels<MainStatePanel>(false);
+        Steps(1);
     }
     Corvane::UIController& Panels() const { return Service<Corvane::UIController>(); }
     Corvane::IntGameResource& Money() const {
