@@ -18,6 +18,7 @@
 #include "game/GameResources/GameResourcesConfig.h"
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
+#include "game/Objects/ObjectsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
     RegisterPlayerTypes(types);
+    RegisterObjectsTypes(types);
     RegisterResourceTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
