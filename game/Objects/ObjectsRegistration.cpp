@@ -1,4 +1,4 @@
-// Registration of the sinkable objects' authored types.
+// Registration of the sinkable objects' authored types and of the saucer's sink zones and tentacles.
 #include "game/Objects/ObjectsRegistration.h"
 
 #include "engine/data/TypeRegistry.h"
@@ -10,6 +10,15 @@
 #include "game/Objects/ObjectShaker.h"
 #include "game/Objects/ObjectsRegeneration.h"
 #include "game/Objects/PhysicsDestroyConfig.h"
+#include "game/Player/PlayerController.h"
+#include "game/Player/SinkZone.h"
+#include "game/Player/Tentacle.h"
+#include "game/Player/TentacleConfig.h"
+#include "game/Player/TentaclePropertyTweener.h"
+#include "game/Player/TentacleSinkZone.h"
+#include "game/Player/TentacleSpot.h"
+#include "game/Player/TentacleStateController.h"
+#include "game/Player/TentaclesController.h"
 
 namespace Quellar::Scripts {
 
@@ -22,6 +31,15 @@ void RegisterObjectsTypes(engine::TypeRegistry& types) {
     types.Register<ObjectShaker>();
     types.Register<DestroyObjectConfig>();
     types.Register<PhysicsDestroyConfig>();
+    // The saucer's catch: the beam's zone and the tentacles.
+    types.Register<SinkZone>();
+    types.Register<TentacleSinkZone>();
+    types.Register<TentaclesController>();
+    types.Register<TentacleSpot>();
+    types.Register<Tentacle>();
+    types.Register<TentacleStateController>();
+    types.Register<TentaclePropertyTweener>();
+    types.Register<TentacleConfig>();
 }
 
 }  // namespace Quellar::Scripts

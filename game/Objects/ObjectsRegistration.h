@@ -1,4 +1,4 @@
-// Registration of the sinkable objects' authored types.
+// Registration of the sinkable objects' authored types and of the saucer's sink zones and tentacles.
 #pragma once
 
 namespace engine {
