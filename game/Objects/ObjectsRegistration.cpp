@@ -19,6 +19,7 @@
 #include "game/Player/TentacleSpot.h"
 #include "game/Player/TentacleStateController.h"
 #include "game/Player/TentaclesController.h"
+#include "game/UI/WorldPanels/DestroyContainerProgressPanel.h"
 
 namespace Quellar::Scripts {
 
@@ -40,6 +41,8 @@ void RegisterObjectsTypes(engine::TypeRegistry& types) {
     types.Register<TentacleStateController>();
     types.Register<TentaclePropertyTweener>();
     types.Register<TentacleConfig>();
+    // The panel over a group of them.
+    types.Register<DestroyContainerProgressPanel>();
 }
 
 }  // namespace Quellar::Scripts
