@@ -9,6 +9,10 @@
 #include "game/UI/Resources/ResourceElement.h"
 #include "game/UI/Resources/ResourceParticlesPanel.h"
 #include "game/UI/Resources/ResourcesPanel.h"
+#include "game/UI/WorldPanels/CircleProgressPanel.h"
+#include "game/UI/WorldPanels/DestroyProgressPanel.h"
+#include "game/UI/WorldPanels/InventoryElement.h"
+#include "game/UI/WorldPanels/RegressBar.h"
 
 namespace Quellar::Scripts {
 
@@ -20,6 +24,11 @@ void RegisterResourceTypes(engine::TypeRegistry& types) {
     types.Register<PrioritizeResources>();
     types.Register<ResourceParticlesPanel>();
     types.Register<FakeResourceParticlesPanel>();
+    // World progress panels and small cells.
+    types.Register<DestroyProgressPanel>();
+    types.Register<CircleProgressPanel>();
+    types.Register<InventoryElement>();
+    types.Register<RegressBar>();
     // BigResourcePanel is registered with the panels the level flow opens (LevelsRegistration).
 }
 

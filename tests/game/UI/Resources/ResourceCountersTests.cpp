@@ -255,5 +255,27 @@ TEST_F(CountersFixture, CountersBelowOneHideAndReturnMovedByThePriorities) {
     EXPECT_EQ(types(), (std::vector<CurrencyType>{CurrencyType::Corn, CurrencyType::Wood}));
 }
 
+TEST_F(CountersFixture, FloatResourceCountersArePrioritizedOnTheirOwnChangesOnly) {
+    ResourcesPanel& row = EmptyRow();
+    auto& prioritize = row.GetObject().AddComponent<PrioritizeResources>();
+    prioritize.SetPanel(row).SetPriorities(PrioritizeResources::Priority::None,
+                                           PrioritizeResources::Priority::First);
+    FloatGameResource steel(2.0f);
+    FloatGameResource stone(0.0f);
+    prioritize.InstantiateResources(
+        std::vector<ResourcesPanel::FloatPair>{{CurrencyType::Steel, &steel}, {CurrencyType::Stone, &stone}});
+    Steps(30);
+    const std::vector<ResourceElement*> counters = row.ResourceElements();
+    ASSERT_EQ(counters.size(), 2u);
+    EXPECT_TRUE(counters[0]->GetObject().ActiveSelf());
+    EXPECT_FALSE(counters[1]->GetObject().ActiveSelf()) << "below 1 at first: hidden";
+    stone.Add(3.0f);  // shown again and moved first; steel stays where it was
+    Steps(30);
+    EXPECT_TRUE(counters[1]->GetObject().ActiveSelf());
+    EXPECT_EQ(row.ResourceElements().front()->Type(), CurrencyType::Stone);
+    steel.Add(1.0f);
+    EXPECT_EQ(row.ResourceElements().front()->Type(), CurrencyType::Steel);
+}
+
 }  // namespace
 }  // namespace Quellar::Scripts::shelltests
