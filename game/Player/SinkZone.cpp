@@ -14,6 +14,7 @@ namespace Quellar::Scripts {
 
 SinkZone::SinkZone() {
     m_triggeredObjects.reserve(Capacity);
+    m_entries.reserve(Capacity);
 }
 
 void SinkZone::InjectDependencies(engine::Container& container) {
@@ -60,34 +61,29 @@ void SinkZone::OnFixedUpdate() {
     if (m_triggeredObjects.empty()) {
         return;
     }
-    // Taken out first: a sink may run listeners that reach this zone again.
-    std::vector<engine::Ref<ITriggerOnSinkZone>> objects;
-    objects.swap(m_triggeredObjects);
-    m_triggeredObjects.reserve(Capacity);
-    struct Entry {
-        engine::Ref<ITriggerOnSinkZone> Object;
-        float Height;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(objects.size());
-    for (const engine::Ref<ITriggerOnSinkZone>& object : objects) {
+    // The list is emptied before anyone is told (a sink switches colliders off, whose exits reach this
+    // zone at once). Both buffers keep their room, so a step allocates nothing.
+    m_entries.clear();
+    for (const engine::Ref<ITriggerOnSinkZone>& object : m_triggeredObjects) {
         ITriggerOnSinkZone* alive = object.GetAlive();
         engine::Transform* target = alive ? alive->Target() : nullptr;
         if (target) {
-            entries.push_back({object, target->Position().y});
+            m_entries.push_back({object, target->Position().y});
         }
     }
-    std::sort(entries.begin(), entries.end(),
+    m_triggeredObjects.clear();
+    std::sort(m_entries.begin(), m_entries.end(),
               [](const Entry& a, const Entry& b) { return a.Height > b.Height; });
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : m_entries) {
         PlayerController* player = m_playerController.Get();
         if (!player) {
-            return;
+            break;
         }
         if (ITriggerOnSinkZone* alive = entry.Object.GetAlive()) {
             alive->OnSinkEnter(*player, nullptr);
         }
     }
+    m_entries.clear();
 }
 
 }  // namespace Quellar::Scripts

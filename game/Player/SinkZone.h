@@ -51,7 +51,13 @@ private:
 
     engine::Ref<Corvane::AnimatorElement> m_sinkAnimator;
     engine::Ref<PlayerController> m_playerController;
+    struct Entry {
+        engine::Ref<ITriggerOnSinkZone> Object;
+        float Height;
+    };
+
     std::vector<engine::Ref<ITriggerOnSinkZone>> m_triggeredObjects;
+    std::vector<Entry> m_entries;  // the step being handled, highest first
 };
 
 }  // namespace Quellar::Scripts
