@@ -352,6 +352,20 @@ TEST_F(TentaclesFixture, ACompletedCatchIsPulledInAndForceSunkAndADropMeanwhileI
     EXPECT_TRUE(tentacles.IsTentaclesFree());
 }
 
+TEST_F(TentaclesFixture, TheGrabSinksTheTargetItBeganWithWhateverTheTentacleHoldsMeanwhile) {
+    TentaclesController& tentacles = MakeRig(1.0f);
+    FakeAgent& cow = Agent("Cow");
+    FakeAgent& pig = Agent("Pig");
+    m_zone->OnTriggerEnter(ColliderOf(cow));
+    Tentacle& tentacle = *tentacles.Tentacles().front();
+    cow.Complete();
+    tentacle.SetTarget(pig);
+    Wait(0.7);
+    EXPECT_EQ(cow.m_forced, 1);
+    EXPECT_EQ(pig.m_forced, 0);
+    EXPECT_FALSE(tentacle.Occupied());
+}
+
 TEST_F(TentaclesFixture, AThingDestroyedWhilePulledInFreesItsTentacle) {
     TentaclesController& tentacles = MakeRig(1.0f);
     FakeAgent& cow = Agent("Cow");
