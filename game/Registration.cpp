@@ -19,6 +19,7 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/Movement/MovementRegistration.h"
+#include "game/Objects/ObjectsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
@@ -68,6 +69,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterMovementTypes(types);
     RegisterHudTypes(types);
     RegisterPlayerTypes(types);
+    RegisterObjectsTypes(types);
     RegisterResourceTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();

@@ -21,8 +21,8 @@ import os
 import random
 import sys
 
-# Turns on the sinking components (per prop and per group). Off until the component types exist.
-EMIT_SINK_COMPONENTS = False
+# Turns on the sinking components (per prop and per group).
+EMIT_SINK_COMPONENTS = True
 SEED = 1101
 
 # Every kind of sinkable prop. Fields:
@@ -70,9 +70,10 @@ def sink_context(kind):
 
 
 def prop_sink_component(kind, prop_path, group_path):
-    """What each prop carries to be sunk: its yield, the body that is sunk (itself), its container."""
+    """What each prop carries to be sunk: its yield, the body that is sunk (itself), its container, and
+    its trigger box, switched off once it is sunk."""
     return {"$type": "DefaultDestroyObject", "m_context": sink_context(kind), "m_target": prop_path,
-            "m_container": group_path}
+            "m_container": group_path, "m_triggersContainer": {"m_objects": [prop_path]}}
 
 
 def group_sink_component(group, prop_paths):

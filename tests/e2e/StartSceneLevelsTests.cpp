@@ -17,6 +17,8 @@
 #include "engine/Registration.h"
 #include "game/Levels/LevelInstaller.h"
 #include "game/Levels/LevelsController.h"
+#include "game/Objects/DestroyableObjectsContainer.h"
+#include "game/Player/TentaclesController.h"
 #include "framework/Saves/GameSave.h"
 #include "framework/UI/UIController.h"
 #include "game/Player/PlayerConfig.h"
@@ -104,6 +106,56 @@ TEST(StartSceneLevels, LevelOneSpawnsTheSaucerOfTheSavedSaucerLevel) {
         Scripts::PlayerPanel* panel = ui->GetPanel<Scripts::PlayerPanel>();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->CounterText(), "0/20");
+    });
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainerRises) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-sinking";
+    std::filesystem::remove_all(data);
+    engine::ScopedDataFolder folder(data);
+    engine::ScopedLogCapture log;
+    WithStartScene([](engine::Scene& scene, Scripts::LevelsController& levels) {
+        levels.LoadStartLevel();
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        ASSERT_NE(level, nullptr);
+        engine::SceneObject* saucer = level->GetObject().Find("PlayerSpawn/Saucer");
+        ASSERT_NE(saucer, nullptr);
+        engine::SceneObject* group = level->GetObject().Find("Sinkables/RoadsideHay");
+        ASSERT_NE(group, nullptr);
+        auto* container = group->GetComponent<Scripts::DestroyableObjectsContainer>();
+        ASSERT_NE(container, nullptr);
+        ASSERT_EQ(container->TotalObjects(), 8);
+        EXPECT_EQ(container->ActiveObjects(), 8);
+        // Every prop is counted by its own group's container.
+        for (const auto& object : container->ObjectsContainer().Objects()) {
+            ASSERT_NE(object.Get(), nullptr);
+            EXPECT_EQ(object->Container(), container);
+        }
+        // Hover over the bales, at the height the saucer spawns at.
+        const glm::vec3 over = container->ObjectsContainer().Objects().front()->Target()->Position();
+        saucer->GetTransform().SetPosition({over.x, 4.0f, over.z});
+        scene.Run(20, 1.0 / 60.0);
+        EXPECT_LT(container->ActiveObjects(), 8);
+        EXPECT_GT(container->ReactiveProgress().Value(), 0.0f);
+        EXPECT_EQ(container->CurrentState(), Scripts::ContainerState::InProgress);
+        // The saucer level's two tentacles grew on their spots.
+        auto* tentacles = saucer->Find("Tentacles")->GetComponent<Scripts::TentaclesController>();
+        ASSERT_NE(tentacles, nullptr);
+        EXPECT_EQ(tentacles->TentacleCount(), 2u);
+        EXPECT_TRUE(tentacles->IsTentaclesFree());
+        // What was sunk left the farm for the saucer.
+        const auto& sunk = container->ObjectsContainer().Objects().front();
+        EXPECT_FALSE(sunk->IsActive());
+        EXPECT_NE(sunk->GetObject().Parent(), group);
+        // Props elsewhere are untouched.
+        auto* far = level->GetObject()
+                        .Find("Sinkables/PineBelt")
+                        ->GetComponent<Scripts::DestroyableObjectsContainer>();
+        EXPECT_EQ(far->ActiveObjects(), far->TotalObjects());
     });
     for (const auto& line : log.Lines()) {
         EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
