@@ -113,6 +113,15 @@ def decoration(name, mesh, position, yaw=0.0, scale=None, material=WHITE_MATERIA
     return {"name": name, "transform": transform(position, yaw, scale), "components": [renderer(mesh, material)]}
 
 
+# Each group's own identity in task signals (the container's context): the saucer's signals name a
+# prop's kind, the group's name the group, so a task on a kind never hears a group's shares.
+CONTAINER_IDS = {
+    "CabbageField": 101, "PumpkinPatch": 102, "HayYard": 103, "Orchard": 104, "PineBelt": 105,
+    "CrateStack": 106, "HouseBarrels": 107, "BarnBarrels": 108, "Rocks": 109, "Bushes": 110,
+    "FenceLines": 111, "RoadsideHay": 112, "FarmYard": 113,
+}
+
+
 class Layout:
     """Collects the groups of props; `place` records one prop of a kind at a pose."""
 
@@ -121,7 +130,7 @@ class Layout:
         self.groups = []
 
     def group(self, name, kind, **extra):
-        g = {"name": name, "kind": kind, "props": []}
+        g = {"name": name, "kind": kind, "props": [], "container_id": CONTAINER_IDS[name]}
         g.update(extra)
         self.groups.append(g)
         return g
