@@ -19,6 +19,7 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
+#include "game/Player/SaucerVisualsRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
 #include "game/Tasks/TaskController.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
     RegisterPlayerTypes(types);
+    RegisterSaucerVisualsTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();
