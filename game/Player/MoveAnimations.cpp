@@ -45,7 +45,7 @@ glm::vec3 RotateTowards(const glm::vec3& current, const glm::vec3& target, float
 }
 
 void MoveAnimations::InjectDependencies(engine::Container& container) {
-    Component::InjectDependencies(container);
+    BaseController::InjectDependencies(container);
     m_container.Reset(&container);
     m_playerConfig.Reset(container.TryResolve<PlayerConfig>());
     Inject(container.TryResolve<PlayerController>(), container.TryResolve<BeamController>());

@@ -16,6 +16,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/Animators/AnimatorElement.h"
+#include "framework/Controllers/BaseController.h"
 #include "game/Player/IMoveAnimations.h"
 
 namespace Quellar::Scripts {
@@ -25,13 +26,14 @@ class ModelUFO;
 class PlayerConfig;
 class PlayerController;
 
-/// On the saucer, bound in its container as `IMoveAnimations`. `m_target` holds the model; its spring
+/// On the saucer, bound in its container (a controller, so a `GameInstaller` can list it) as
+/// `IMoveAnimations`. `m_target` holds the model; its spring
 /// leans it with the stick in the target's parent space, where +Z is the stick's right and -X its up
 /// (so the target's parent is turned 90 degrees about y from the world). The pilot's heading comes from
 /// `SetRotate`, in world yaw.
-class MoveAnimations : public engine::Component, public IMoveAnimations {
+class MoveAnimations : public Corvane::BaseController, public IMoveAnimations {
 public:
-    using ContainerInterfaces = engine::Interfaces<IMoveAnimations>;
+    using ContainerInterfaces = engine::AddInterfaces<Corvane::BaseController, IMoveAnimations>;
 
     /// The injection: keeps the beam, copies the context's additional rotate speed, remembers the target's
     /// local position.
@@ -71,6 +73,7 @@ public:
 
     template <class V>
     void VisitFields(V& v) {
+        BaseController::VisitFields(v);
         v("m_target", m_target);
         v("m_transformSpring", m_transformSpring);
         v("m_verticalMovementOffsetMultiplier", m_verticalMovementOffsetMultiplier);
