@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/Registration.h"
 #include "engine/anim/TransformSpring.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Input.h"
@@ -560,6 +563,54 @@ TEST_F(MoveAnimationsFixture, AJumpWithAFinalScaleEndsAtIt) {
     ASSERT_TRUE(jump.IsDone());
     EXPECT_NEAR(m_spring->GetTransform().LocalScale().x, 0.25f, 1e-4f);
 }
+
+// ---- The bundled models ----
+
+class BundledModelTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BundledModelTest, AModelHasItsPilotBodyAndWhiteMaterialsSoABlushRestoresItsLook) {
+    const char* root = std::getenv("QUELLAR_CONTENT_DIR");
+    engine::TypeRegistry types;
+    engine::RegisterEngineTypes(types);
+    Corvane::RegisterFrameworkTypes(types);
+    RegisterGameTypes(types);
+    engine::AssetDatabase assets(
+        root ? std::filesystem::path(root) : std::filesystem::path(QUELLAR_SOURCE_DIR) / "content", &types);
+    engine::RegisterEngineLoaders(assets);
+    engine::Scene scene;
+    engine::Container container{nullptr, "Saucer"};
+    engine::SceneObject& instance =
+        engine::Instantiate(assets.Load<engine::ObjectTemplate>(GetParam()), container, scene);
+    auto* model = instance.GetComponent<ModelUFO>();
+    ASSERT_NE(model, nullptr);
+    auto* renderers = instance.GetComponent<Corvane::RenderersContainer>();
+    ASSERT_NE(renderers, nullptr);
+    ASSERT_EQ(renderers->Container().Count(), 2u);  // body and pilot
+    for (const auto& renderer : renderers->Container().Objects()) {
+        ASSERT_TRUE(renderer);
+        ASSERT_TRUE(renderer->GetMesh());
+        EXPECT_TRUE(Near(renderer->SharedMaterial()->MainColor(), glm::vec4(1.0f)));
+    }
+    const glm::quat turned = glm::angleAxis(glm::radians(70.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    model->InitializeImmediately(glm::vec3(0.0f), turned);
+    EXPECT_NEAR(std::abs(glm::dot(model->AlienRotation(), turned)), 1.0f, 1e-5f);  // the pilot is wired
+
+    model->BlushingShow();
+    for (int i = 0; i < 6; ++i) {
+        scene.Step(0.05f);
+    }
+    EXPECT_FALSE(Near(renderers->Container().Objects()[0]->GetMaterial().MainColor(), glm::vec4(1.0f)));
+    model->BlushingHide();
+    for (int i = 0; i < 12; ++i) {
+        scene.Step(0.05f);
+    }
+    for (const auto& renderer : renderers->Container().Objects()) {
+        EXPECT_TRUE(Near(renderer->GetMaterial().MainColor(), glm::vec4(1.0f)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaucerLevels, BundledModelTest,
+                         ::testing::Values("templates/saucer_model_1", "templates/saucer_model_2"));
 
 }  // namespace
 }  // namespace Quellar::Scripts
