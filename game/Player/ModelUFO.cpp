@@ -2,6 +2,7 @@
 #include "game/Player/ModelUFO.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Scene.h"
@@ -41,10 +42,16 @@ void ModelUFO::UpdateDirection(const glm::vec2& direction, const glm::quat& look
     const float squared = glm::dot(direction, direction);
     const float target = squared < 1e-10f ? 0.0f : glm::length(direction) * 3.0f;
     m_rotationBase += (target - m_rotationBase) * std::clamp(3.0f * delta, 0.0f, 1.0f);
-    if (engine::Transform* base = m_ufoBase.Get()) {
+    if (std::abs(m_rotationBase - target) < 1e-4f) {
+        m_rotationBase = target;  // settled: a still saucer's body stops being rewritten
+    }
+    engine::Transform* base = m_ufoBase.Get();
+    if (base && m_rotationBase != 0.0f) {
         // About its own up axis: the spin comes after whatever the body is turned by already.
-        base->SetLocalRotation(base->LocalRotation() *
-                               glm::angleAxis(glm::radians(m_rotationBase), glm::vec3(0.0f, 1.0f, 0.0f)));
+        // Renormalised: the spin compounds every frame, and rounding would otherwise creep into the scale.
+        base->SetLocalRotation(
+            glm::normalize(base->LocalRotation() *
+                           glm::angleAxis(glm::radians(m_rotationBase), glm::vec3(0.0f, 1.0f, 0.0f))));
     }
 }
 
