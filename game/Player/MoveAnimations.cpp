@@ -82,7 +82,7 @@ void MoveAnimations::OnUpdate() {
              h * m_xMovementOffset});
     }
     if (ModelUFO* model = m_modelUFO.Get()) {
-        model->UpdateDirection(stick, m_lookRotation);
+        model->UpdateDirection(stick, m_lookRotation.value_or(model->AlienRotation()));
     }
 }
 

@@ -57,7 +57,8 @@ public:
     void BlushingHide();
 
     ModelUFO* Model() const { return m_modelUFO.Get(); }
-    const glm::quat& LookRotation() const { return m_lookRotation; }
+    /// The pilot's heading; the identity before the first heading from `SetRotate`.
+    glm::quat LookRotation() const { return m_lookRotation.value_or(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }
     float AdditionalRotateSpeed() const { return m_additionalRotateSpeed; }
     bool IsPulsing() const { return m_scaleTweener.IsActive(); }
 
@@ -119,7 +120,8 @@ private:
     float m_additionalRotateSpeed = 0.0f;
     glm::vec3 m_defaultLocalPosition{0.0f};
     glm::vec3 m_moveVector{0.0f};
-    glm::quat m_lookRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    /// None until the saucer first moves: the pilot keeps the pose its model gives it.
+    std::optional<glm::quat> m_lookRotation;
     glm::vec3 m_originScale{1.0f};
     engine::Ref<engine::SceneObject> m_originParentTransform;
     engine::Tween m_scaleTweener;

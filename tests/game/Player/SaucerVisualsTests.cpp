@@ -488,6 +488,20 @@ TEST_F(MoveAnimationsFixture, AModelSwapKeepsThePilotsOrientation) {
     EXPECT_EQ(m_spring->GetObject().ChildCount(), 1u);  // the old model is gone
 }
 
+TEST_F(MoveAnimationsFixture, BeforeTheFirstHeadingThePilotKeepsItsModelsPose) {
+    LoadModels();
+    MakeSaucer();
+    MoveAnimations& animations = MakeAnimations();
+    animations.InstantiateModel(Model("templates/model_a"));
+    const glm::quat greeting = glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    animations.Model()->InitializeImmediately(glm::vec3(0.0f), greeting);
+    Run(1.0f);
+    EXPECT_NEAR(std::abs(glm::dot(animations.Model()->AlienRotation(), greeting)), 1.0f, 1e-5f);
+    animations.SetRotate({1.0f, 0.0f, 0.0f});
+    Run(1.0f);
+    EXPECT_LT(std::abs(glm::dot(animations.Model()->AlienRotation(), greeting)), 0.9f);
+}
+
 TEST_F(MoveAnimationsFixture, ATemplateWithoutAModelIsRefusedAndTheOldModelStays) {
     LoadModels();
     m_content.Write("templates/plain.json", R"({"$kind": "template", "name": "Plain"})");
