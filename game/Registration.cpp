@@ -21,6 +21,7 @@
 #include "game/Movement/MovementRegistration.h"
 #include "game/Objects/ObjectsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
+#include "game/Player/SaucerVisualsRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
 #include "game/Tasks/TaskController.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterHudTypes(types);
     RegisterPlayerTypes(types);
     RegisterObjectsTypes(types);
+    RegisterSaucerVisualsTypes(types);
     RegisterResourceTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();

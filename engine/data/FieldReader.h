@@ -400,11 +400,11 @@ void ReadValue(const Json& json, T& value, ReadContext& context) {
         if (!json.is_object()) {
             context.Expected("an object (a map)", json);
         }
-        using Key = typename T::key_type;
+        using MapKey = typename T::key_type;
         value.clear();
         for (auto it = json.begin(); it != json.end(); ++it) {
             PointerStep step(context, it.key());
-            Key key = detail::ReadKey<Key>(it.key(), context);
+            MapKey key = detail::ReadKey<MapKey>(it.key(), context);
             auto [entry, inserted] = value.try_emplace(key);
             if (!inserted) {
                 context.Fail("duplicate key \"" + it.key() + "\"");

@@ -3,6 +3,7 @@
 
 #include "engine/data/Asset.h"
 #include "engine/data/AssetRef.h"
+#include "game/Player/MoveAnimationsContext.h"
 #include "game/Player/PlayerContexts.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Upgrades/UpgradeParameters.h"
@@ -28,11 +29,15 @@ public:
     const HitProberContext& HitProberCtx() const { return m_hitProberContext; }
     const Scripts::ResourcesStashContext& ResourcesStashContext() const { return m_resourcesStashContext; }
     const AuraContext& AuraCtx() const { return m_auraContext; }
+    const MoveAnimationsContext& MoveAnimationsCtx() const { return m_moveAnimationsContext; }
 
     // Code-built configurations (tests, tools).
     PlayerContext& PlayerCtx() { return m_playerContext; }
     SpiralContext& SpiralCtx() { return m_spiralContext; }
     Scripts::ResourcesStashContext& ResourcesStashContext() { return m_resourcesStashContext; }
+    BeamContext& BeamCtx() { return m_beamContext; }
+    AuraContext& AuraCtx() { return m_auraContext; }
+    MoveAnimationsContext& MoveAnimationsCtx() { return m_moveAnimationsContext; }
     void SetParametersConfig(UpgradeParametersConfig& config) { m_upgradeParametersConfig.Bind(config); }
 
     template <class V>
@@ -46,6 +51,7 @@ public:
         v("m_hitProberContext", m_hitProberContext);
         v("m_resourcesStashContext", m_resourcesStashContext);
         v("m_auraContext", m_auraContext);
+        v("m_moveAnimationsContext", m_moveAnimationsContext);
     }
 
 private:
@@ -58,6 +64,7 @@ private:
     HitProberContext m_hitProberContext;
     Scripts::ResourcesStashContext m_resourcesStashContext;
     AuraContext m_auraContext;
+    MoveAnimationsContext m_moveAnimationsContext;
 };
 
 /// How fast the tentacle sink zone catches and drops (bound in the level's container).
