@@ -20,6 +20,8 @@
 #include "game/Player/PlayerController.h"
 #include "game/Player/PlayerInstaller.h"
 #include "game/Tasks/TaskObjectiveContext.h"
+#include "game/UI/Hud/TextHintPanel.h"
+#include "framework/UI/UIController.h"
 #include "game/Controllers/PlatformServicesAdapter.h"
 #include "game/Controllers/SignalController.h"
 #include "game/GameResources/GameResourcesController.h"
@@ -447,9 +449,17 @@ void UpgradeController::ShowTextHint() {
     const std::string text = LevelUpHint(GetUpgradeParameterInfo(Parameter::Capacity).Increment,
                                          GetUpgradeParameterInfo(Parameter::Speed).Increment);
     Log(text, m_logColor);
-    // TODO(hud): show it through the HUD hint panel once it lands:
-    //   ui.ShowPanel<TextHintPanel>(true, nullptr, 0, DiContainer.Get())
-    //     .SetTextOnTime(text, 3.0f, 200.0f, <move animations' Target()>, {0, 3, 0});
+    engine::Container* container = DiContainer.Get();
+    auto* ui = container ? container->TryResolve<Corvane::UIController>() : nullptr;
+    if (!ui || !ui->HasPrefab<TextHintPanel>()) {
+        return;
+    }
+    // Anchored over the saucer's model (the move animations' holder), or the saucer itself without one.
+    PlayerController* player = m_currentPlayer.Get();
+    IMoveAnimations* moves = player ? player->MoveAnimations() : nullptr;
+    engine::Transform* target = moves ? moves->Target() : (player ? &player->GetTransform() : nullptr);
+    ui->ShowPanel<TextHintPanel>(true, nullptr, 0, container)
+        .SetTextOnTime(text, 3.0f, 200.0f, target, glm::vec3(0.0f, 3.0f, 0.0f));
 }
 
 void UpgradeController::NextUpgrade() {

@@ -17,7 +17,9 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelInstaller.h"
 #include "game/Levels/LevelsController.h"
+#include "engine/ui/Text.h"
 #include "game/UI/Hud/MainStatePanel.h"
+#include "game/UI/Hud/TextHintPanel.h"
 #include "game/Upgrades/UpgradeController.h"
 
 namespace Quellar {
@@ -79,7 +81,8 @@ TEST(Hud, TheLevelHudFliesRewardsToItsSecondRowAndMarksAnAffordableUpgrade) {
         ASSERT_NE(upgrades, nullptr);
         auto* wallet = container.TryResolve<Scripts::GameResourcesController>();
         ASSERT_NE(wallet, nullptr);
-        Corvane::AnimatorElement* dot = root.Find("Upgrades/RedDot")->GetComponent<Corvane::AnimatorElement>();
+        Corvane::AnimatorElement* dot =
+            root.Find("Upgrades/RedDot")->GetComponent<Corvane::AnimatorElement>();
         ASSERT_NE(dot, nullptr);
         ASSERT_FALSE(upgrades->CanUpgradeAny());
         EXPECT_EQ(dot->Context().State, Corvane::AnimatorState::Hidden);
@@ -87,6 +90,16 @@ TEST(Hud, TheLevelHudFliesRewardsToItsSecondRowAndMarksAnAffordableUpgrade) {
         RunFor(session, 0.5);
         ASSERT_TRUE(upgrades->CanUpgradeAny());
         EXPECT_EQ(dot->Context().State, Corvane::AnimatorState::Showed);
+
+        // A saucer level-up shows its hint over the saucer.
+        upgrades->NextUpgrade();
+        auto* hint = ui->GetPanel<Scripts::TextHintPanel>();
+        ASSERT_NE(hint, nullptr);
+        ASSERT_NE(hint->TextElement(), nullptr);
+        EXPECT_EQ(hint->TextElement()->GetText().rfind("Level Up!\n", 0), 0u)
+            << hint->TextElement()->GetText();
+        RunFor(session, 3.5);
+        EXPECT_EQ(ui->GetPanel<Scripts::TextHintPanel>(), nullptr) << "the hint hides itself";
     }
     for (const auto& line : log.Lines()) {
         EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
