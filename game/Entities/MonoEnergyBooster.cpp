@@ -32,7 +32,12 @@ void MonoEnergyBooster::OnInjected() {
     }
 }
 
-void MonoEnergyBooster::OnPlayerEnter() {
+void MonoEnergyBooster::OnPlayerEnter(PlayerController& player) {
+    (void)player;
+    Take();
+}
+
+void MonoEnergyBooster::Take() {
     if (!m_shown || m_taken) {
         return;
     }

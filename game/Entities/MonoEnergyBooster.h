@@ -7,6 +7,7 @@
 #include "engine/base/Object.h"
 #include "framework/Animators/AnimatorElement.h"
 #include "game/Entities/IEnergyIncrease.h"
+#include "game/Levels/ITriggerOnPlayer.h"
 
 namespace Quellar::Scripts {
 
@@ -22,17 +23,17 @@ struct EnergyBoosterContext {
 /// Shows `m_onSpawn` once injected. When the saucer enters and that show has finished: adds `Amount` to
 /// the saucer's energy, creates `m_particles` at the pickup's position with no rotation, hides
 /// `m_onSpawn` and destroys the pickup's object when the hide ends. An entry before the show has
-/// finished, a second entry, stays and exits do nothing. The saucer's trigger calls the three
-/// `OnPlayer...` hooks. Without an energy receiver in the container the pickup is still taken (and the
-/// miss logged).
-class MonoEnergyBooster : public engine::Component {
+/// finished, a second entry, stays and exits do nothing. The saucer's trigger calls `OnPlayerEnter`. Without
+/// an energy receiver in the container the pickup is still taken (and the miss logged).
+class MonoEnergyBooster : public engine::Component, public ITriggerOnPlayer {
 public:
     void InjectDependencies(engine::Container& container) override;
     void OnInjected() override;
 
-    void OnPlayerEnter();
-    void OnPlayerStay() {}
-    void OnPlayerExit() {}
+    /// The saucer's entry: `Take`.
+    void OnPlayerEnter(PlayerController& player) override;
+    /// Takes the pickup if its show has finished and it is not taken yet.
+    void Take();
 
     bool IsShown() const { return m_shown; }
     bool IsTaken() const { return m_taken; }

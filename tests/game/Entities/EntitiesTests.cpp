@@ -254,15 +254,12 @@ TEST(EnergyPickup, GivesItsEnergyOnceAfterItsShowAndGoesWhenItsHideEnds) {
     container.InjectObject(pickup);
     EXPECT_EQ(element.m_state, Corvane::AnimatorState::Showed);
 
-    booster.OnPlayerEnter();  // the show is still running
+    booster.Take();  // the show is still running
     EXPECT_TRUE(energy.m_added.empty());
     element.Finish();
     EXPECT_TRUE(booster.IsShown());
-    booster.OnPlayerStay();
-    booster.OnPlayerExit();
-    EXPECT_TRUE(energy.m_added.empty());
-    booster.OnPlayerEnter();
-    booster.OnPlayerEnter();  // a second entry during the hide
+    booster.Take();
+    booster.Take();  // a second entry during the hide
     EXPECT_EQ(energy.m_added, std::vector<float>{15.0f});
     EXPECT_EQ(element.m_state, Corvane::AnimatorState::WaitingToHide);
     scene.Step(0.016);
