@@ -19,9 +19,11 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
+#include "game/Movement/MovementRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
 #include "game/Tasks/TaskController.h"
+#include "game/UI/Hud/HudRegistration.h"
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
@@ -63,6 +65,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
     RegisterPlayerTypes(types);
+    RegisterMovementTypes(types);
+    RegisterHudTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

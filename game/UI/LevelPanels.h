@@ -4,6 +4,7 @@
 
 #include "framework/UI/UIPanel.h"
 #include "game/UI/PlayerPanel.h"
+#include "game/UI/Hud/PlayerControlPanel.h"
 
 namespace Quellar::Scripts {
 
@@ -11,6 +12,8 @@ namespace Quellar::Scripts {
 class MainStatePanel : public Corvane::UIPanel {};
 /// The saucer's steering controls.
 class PlayerControlPanel : public Corvane::UIPanel {};
+/// The saucer's bars.
+class PlayerPanel : public Corvane::UIPanel {};
 /// The list of a level's expeditions.
 class SublevelPanel : public Corvane::UIPanel {};
 /// The button that ends a finished expedition.

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "engine/core/SceneObject.h"
+
 namespace Quellar::Scripts {
 
 void OneButtonPanel::Initialize() {
@@ -16,6 +18,15 @@ void OneButtonPanel::Initialize() {
                 }
             })
             .AddTo(*this);
+    }
+}
+
+void OneButtonPanel::Initialize(std::string buttonText, const std::optional<engine::Sprite>& sprite) {
+    SetText(std::move(buttonText));
+    engine::UiImage* icon = m_icon.Get();
+    if (sprite && icon) {
+        icon->GetObject().SetActive(true);
+        icon->SetSprite(*sprite);
     }
 }
 

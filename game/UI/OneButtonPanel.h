@@ -1,11 +1,13 @@
 // A world-anchored prompt with one button.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/reactive/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "framework/UI/AbstractWorldPanel.h"
 
 namespace Quellar::Scripts {
@@ -13,6 +15,9 @@ namespace Quellar::Scripts {
 /// Follows a world point and shows a text on one button; `ClickEvent` is raised on its click.
 class OneButtonPanel : public Corvane::AbstractWorldPanel {
 public:
+    /// Sets the label; with a sprite, also shows `m_icon` with it (without one the icon keeps its
+    /// authored state).
+    void Initialize(std::string buttonText, const std::optional<engine::Sprite>& sprite = std::nullopt);
     engine::Event<>& ClickEvent() { return m_click; }
     void SetText(std::string text);
     std::string GetText() const;
@@ -23,6 +28,7 @@ public:
         AbstractWorldPanel::VisitFields(v);
         v("m_text", m_text);
         v("m_button", m_button);
+        v("m_icon", m_icon);
     }
 
 protected:
@@ -31,6 +37,7 @@ protected:
 private:
     engine::Ref<engine::Text> m_text;
     engine::Ref<engine::Button> m_button;
+    engine::Ref<engine::UiImage> m_icon;
     engine::Event<> m_click;
 };
 

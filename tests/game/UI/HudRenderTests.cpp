@@ -1,0 +1,79 @@
+// The steering stick drawn by the OpenGL renderer over the start scene while the player drags it, with
+// a hint text over it, written as a PNG for a person to look at.
+#include "game/States/StartSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Joystick.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UiFrame.h"
+#include "framework/UI/UIController.h"
+#include "game/UI/Hud/PlayerControlPanel.h"
+#include "game/UI/Hud/TextHintPanel.h"
+#include "support/RenderedCheck.h"
+
+namespace Quellar::Scripts::shelltests {
+namespace {
+
+TEST_F(StartSceneFixture, TheSteeringStickDrawsItsRingAndKnobWhereThePlayerDrags) {
+    const engine::testing::RenderedCheckWindow window;
+    if (!window) {
+        GTEST_SKIP() << window.Unavailable();
+    }
+    {
+        engine::Input input;
+        engine::Joystick joystick;
+        auto renderer = std::make_unique<engine::GlRenderer>(window.Get());
+        StartUp([&] { m_scene->AddSystem<engine::InputSystem>(input, joystick); });
+        engine::UiDrawList ui;
+        const auto frames = [&](int count, auto&& events) {
+            for (int frame = 0; frame < count; ++frame) {
+                input.BeginFrame();
+                events(frame);
+                const glm::vec2 size = input.WindowSize();
+                joystick.Update(input, {1080.0f, 1080.0f * size.y / size.x});
+                m_scene->Step(1.0 / 60.0);
+                const glm::vec2 pixels(renderer->FrameSize());
+                engine::BuildSceneUiDrawList(*m_scene, pixels, ui);
+                renderer->Render(*m_scene, &ui);
+                window.Get().Swap();
+            }
+        };
+        const auto none = [](int) {};
+        input.SetWindowSize(glm::vec2(renderer->FrameSize()));
+        frames(70, none);
+        ASSERT_TRUE(Flow().IsInState("MainState"));
+        auto& panels = Service<Corvane::UIController>();
+        PlayerControlPanel* found = panels.GetPanel<PlayerControlPanel>();
+        PlayerControlPanel& panel = found ? *found : panels.ShowPanel<PlayerControlPanel>(false);
+        panels.ShowPanel<TextHintPanel>(false).SetText("Drag anywhere to steer", nullptr);
+        // Press low on the screen and drag up and to the right, past half the stick's reach.
+        frames(20, [&](int frame) {
+            if (frame == 0) {
+                input.Apply({engine::InputEventType::PointerDown, {270.0f, 760.0f}});
+            } else if (frame < 10) {
+                input.Apply(
+                    {engine::InputEventType::PointerMove,
+                     {270.0f + 5.0f * static_cast<float>(frame), 760.0f - 3.0f * static_cast<float>(frame)}});
+            }
+        });
+        EXPECT_TRUE(panel.Joystick().IsPressed());
+        EXPECT_GT(panel.Horizontal(), 0.5f);
+        EXPECT_GT(panel.Vertical(), 0.3f);
+        EXPECT_FALSE(m_log.Contains("OpenGL error"));
+
+        const std::filesystem::path path =
+            engine::testing::WriteCheckScreenshot(*renderer, "steering_stick.png", "steering stick");
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        m_scene.reset();
+    }
+}
+
+}  // namespace
+}  // namespace Quellar::Scripts::shelltests
