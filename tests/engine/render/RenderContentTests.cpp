@@ -122,7 +122,7 @@ TEST(RenderContent, TestWorldDrawsItsLitMeshesWithTheAuthoredMaterialsFromItsCam
         EXPECT_EQ(found->transparent, want.Transparent);
         ExpectNear(found->baseColor, want.Color, "base colour");
         if (want.Mesh == std::string("models/barn")) {
-            EXPECT_EQ(found->elements, 5u * 12u);  // the barn: five boxes baked into one mesh
+            EXPECT_EQ(found->elements, 14u * 12u);  // the barn: fourteen boxes baked into one mesh
         }
     }
 

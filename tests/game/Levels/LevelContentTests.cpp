@@ -2,9 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Light.h"
 #include "game/Levels/LevelsFixture.h"
 #include "game/Levels/PlayerLevelConfig.h"
@@ -62,6 +70,91 @@ TEST_F(LevelContentFixture, EveryBundledLevelAndExpeditionLoadsWithItsWorldAndTa
         m_levels->HideUIPanels(false);
         m_run->Scene.Step(0.1);
     }
+    EXPECT_FALSE(Logged("Exception"));
+}
+
+// The first level's farm: groups of sinkable props under `Sinkables`, each prop drawn with its kind's
+// model and the one white material (so a kind draws in one instanced batch) and caught by a trigger box;
+// the buildings are scenery, with nothing to catch them.
+TEST_F(LevelContentFixture, TheFirstLevelIsAFarmOfSinkablePropGroups) {
+    Start();
+    m_levels->Data().CurrentLevelID = 0;
+    m_levels->LoadStartLevel();
+    ExpectWorld("Level1");
+    engine::SceneObject& root = m_levels->CurrentLevelInstaller()->GetObject();
+    const engine::SceneObject* sinkables = root.Find("Sinkables");
+    ASSERT_NE(sinkables, nullptr);
+
+    std::size_t props = 0;
+    std::set<std::size_t> groupSizes;
+    std::map<std::string, const engine::Mesh*> meshOfModel;
+    std::set<const engine::Material*> materials;
+    for (const auto& group : sinkables->Children()) {
+        SCOPED_TRACE(group->Name());
+        EXPECT_FALSE(group->Children().empty());
+        groupSizes.insert(group->Children().size());
+        for (const auto& prop : group->Children()) {
+            SCOPED_TRACE(prop->Name());
+            const auto* renderer = prop->GetComponent<engine::MeshRenderer>();
+            const auto* trigger = prop->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(renderer, nullptr);
+            ASSERT_NE(renderer->GetMesh(), nullptr);
+            ASSERT_NE(trigger, nullptr);
+            EXPECT_TRUE(trigger->IsTrigger());
+            EXPECT_GT(trigger->Size().x * trigger->Size().y * trigger->Size().z, 0.0f);
+            const engine::Mesh* mesh = renderer->GetMesh().get();
+            EXPECT_EQ(mesh->Name().rfind("models/", 0), 0u) << mesh->Name();
+            const auto [known, added] = meshOfModel.emplace(mesh->Name(), mesh);
+            EXPECT_EQ(known->second, mesh) << "one shared mesh per model";
+            materials.insert(renderer->SharedMaterial().get());
+            ++props;
+        }
+    }
+    EXPECT_GE(sinkables->Children().size(), 8u);
+    EXPECT_GE(groupSizes.size(), 6u) << "groups of different sizes";
+    EXPECT_GE(props, 300u);
+    EXPECT_GE(meshOfModel.size(), 10u);
+    ASSERT_EQ(materials.size(), 1u);
+    EXPECT_EQ((*materials.begin())->Name(), "materials/white");
+
+    const engine::SceneObject* buildings = root.Find("Buildings");
+    ASSERT_NE(buildings, nullptr);
+    EXPECT_NE(buildings->Find("Farmhouse"), nullptr);
+    EXPECT_NE(buildings->Find("Barn"), nullptr);
+    for (const auto& building : buildings->Children()) {
+        EXPECT_EQ(building->GetComponent<engine::BoxCollider>(), nullptr) << building->Name();
+    }
+
+    // Seen whole from high above, the props of one model draw as one instanced batch.
+    engine::SceneObject& cameraObject = m_run->Scene.CreateObject("FarmCamera");
+    cameraObject.GetTransform().SetPosition({0, 150, 0});
+    cameraObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
+    cameraObject.AddComponent<engine::Camera>();
+    engine::NullRenderer renderer;
+    renderer.Render(m_run->Scene, nullptr);
+    const engine::RecordedView* view = nullptr;
+    for (const auto& v : renderer.LastFrame().views) {
+        view = v.camera == "FarmCamera" ? &v : view;
+    }
+    ASSERT_NE(view, nullptr);
+    std::size_t drawnProps = 0;
+    std::set<std::string> propMeshes;
+    std::size_t propBatches = 0;
+    for (const engine::DrawBatch& batch : view->batches) {
+        const engine::RecordedDraw& first = view->draws[batch.first];
+        if (first.object.find("/Sinkables/") == std::string::npos) {
+            continue;
+        }
+        ++propBatches;
+        propMeshes.insert(first.mesh);
+        for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+            EXPECT_EQ(view->draws[i].mesh, first.mesh);
+            drawnProps += view->draws[i].object.find("/Sinkables/") != std::string::npos ? 1u : 0u;
+        }
+    }
+    EXPECT_EQ(drawnProps, props);
+    EXPECT_EQ(propBatches, propMeshes.size());
+    EXPECT_EQ(propBatches, meshOfModel.size()) << "one draw call per model";
     EXPECT_FALSE(Logged("Exception"));
 }
 

@@ -1,0 +1,403 @@
+#!/usr/bin/env python3
+"""Lays out the level-1 farm and writes it into content/levels/level_1.json (standard library only).
+
+Usage: scripts/generate-level1-farm.py [--with-sink-components] [--seed N] [--output FILE] [--check]
+
+The level's own objects (its installer components, Controllers, Sun, ExpeditionPortal and anything
+else not made here) are kept as they stand; the objects this script makes (the names in GENERATED)
+are replaced on every run. The same seed gives the same file byte for byte.
+
+Sinkable props live under `Sinkables/<Group>/<Prop>`: each prop has a MeshRenderer (its kind's model
+with the shared white material, so every prop of a kind draws in one instanced batch) and a trigger
+BoxCollider sized to its model. With --with-sink-components (or EMIT_SINK_COMPONENTS = True) each prop
+also gets a `DefaultDestroyObject` and each group a `DestroyableObjectsContainer`; those component
+types must be registered before a level that names them loads (content naming an unknown type is
+refused). --check prints the counts and writes nothing.
+"""
+import argparse
+import json
+import math
+import os
+import random
+import sys
+
+# Turns on the sinking components (per prop and per group). Off until the component types exist.
+EMIT_SINK_COMPONENTS = False
+SEED = 1101
+
+# Every kind of sinkable prop. Fields:
+#   model          the mesh address of its `.model` (drawn with WHITE_MATERIAL)
+#   collider_size  [x, y, z] of its trigger box in the model's own units; the box stands on y = 0
+#                  (its centre is [0, y / 2, 0] unless collider_center says otherwise)
+#   entity_group   EntityGroup name of what sinking it yields ("DestroyableObjects")
+#   entity_id      the entity id in configs/entities_database (the kinds past 5 still need entries)
+#   weight         the amount of the saucer's Collect task signal
+#   xp             experience added to the saucer
+#   cost           amount of the currency the entity pays
+PROP_KINDS = {
+    "hay_round":    {"model": "models/hay_round",    "collider_size": [1.1, 1.2, 1.2], "entity_group": "DestroyableObjects", "entity_id": 2,  "weight": 1, "xp": 2, "cost": 3},
+    "hay_square":   {"model": "models/hay_square",   "collider_size": [1.1, 0.6, 0.6], "entity_group": "DestroyableObjects", "entity_id": 2,  "weight": 1, "xp": 1, "cost": 2},
+    "tree_round":   {"model": "models/tree_round",   "collider_size": [2.0, 3.3, 2.0], "entity_group": "DestroyableObjects", "entity_id": 3,  "weight": 1, "xp": 4, "cost": 4},
+    "tree_pine":    {"model": "models/tree_pine",    "collider_size": [1.9, 3.7, 1.9], "entity_group": "DestroyableObjects", "entity_id": 3,  "weight": 1, "xp": 4, "cost": 4},
+    "pumpkin":      {"model": "models/pumpkin",      "collider_size": [0.65, 0.6, 0.65], "entity_group": "DestroyableObjects", "entity_id": 6, "weight": 1, "xp": 1, "cost": 1},
+    "cabbage":      {"model": "models/cabbage",      "collider_size": [0.75, 0.42, 0.75], "entity_group": "DestroyableObjects", "entity_id": 7, "weight": 1, "xp": 1, "cost": 1},
+    "crate":        {"model": "models/crate",        "collider_size": [0.84, 0.8, 0.84], "entity_group": "DestroyableObjects", "entity_id": 8, "weight": 1, "xp": 1, "cost": 2},
+    "barrel":       {"model": "models/barrel",       "collider_size": [0.7, 0.92, 0.7], "entity_group": "DestroyableObjects", "entity_id": 9,  "weight": 1, "xp": 1, "cost": 2},
+    "rocks":        {"model": "models/rocks",        "collider_size": [1.3, 0.45, 1.0], "entity_group": "DestroyableObjects", "entity_id": 10, "weight": 1, "xp": 1, "cost": 2},
+    "fence":        {"model": "models/fence",        "collider_size": [2.0, 0.9, 0.2], "entity_group": "DestroyableObjects", "entity_id": 11, "weight": 1, "xp": 1, "cost": 1},
+    "bush":         {"model": "models/bush",         "collider_size": [1.3, 0.9, 1.1], "entity_group": "DestroyableObjects", "entity_id": 12, "weight": 1, "xp": 1, "cost": 1},
+    "tractor":      {"model": "models/tractor",      "collider_size": [1.6, 2.1, 2.3], "entity_group": "DestroyableObjects", "entity_id": 13, "weight": 3, "xp": 10, "cost": 12},
+    "wheelbarrow":  {"model": "models/wheelbarrow",  "collider_size": [0.75, 0.8, 1.6], "entity_group": "DestroyableObjects", "entity_id": 14, "weight": 1, "xp": 2, "cost": 3},
+    "milk_can":     {"model": "models/milk_can",     "collider_size": [0.42, 0.8, 0.42], "entity_group": "DestroyableObjects", "entity_id": 15, "weight": 1, "xp": 1, "cost": 2},
+    "water_trough": {"model": "models/water_trough", "collider_size": [1.8, 0.7, 0.7], "entity_group": "DestroyableObjects", "entity_id": 16, "weight": 1, "xp": 2, "cost": 3},
+    "mailbox":      {"model": "models/mailbox",      "collider_size": [0.4, 1.5, 0.6], "entity_group": "DestroyableObjects", "entity_id": 17, "weight": 1, "xp": 1, "cost": 1},
+    "scarecrow":    {"model": "models/scarecrow",    "collider_size": [1.6, 2.2, 0.4], "entity_group": "DestroyableObjects", "entity_id": 18, "weight": 1, "xp": 3, "cost": 3},
+}
+
+WHITE_MATERIAL = "materials/white"
+GROUND_SIZE = 80
+# The objects this script makes; they are removed from the level before it writes its own.
+GENERATED = ["Ground", "Paths", "Fields", "Buildings", "Sinkables"]
+SINKABLES = "Sinkables"
+
+
+# ---- the component blocks ----------------------------------------------------------------------
+
+def sink_context(kind):
+    k = PROP_KINDS[kind]
+    return {"EntityGroup": k["entity_group"], "EntityID": k["entity_id"], "Weight": k["weight"],
+            "XP": k["xp"], "Cost": k["cost"]}
+
+
+def prop_sink_component(kind, prop_path, group_path):
+    """What each prop carries to be sunk: its yield, the body that is sunk (itself), its container."""
+    return {"$type": "DefaultDestroyObject", "m_context": sink_context(kind), "m_target": prop_path,
+            "m_container": group_path}
+
+
+def group_sink_component(group, prop_paths):
+    """What each group carries to count its props: the kind it holds and itself, and its props."""
+    kind = group["kind"]
+    container = dict(sink_context(kind))
+    container["EntityID"] = group.get("container_id", container["EntityID"])
+    return {"$type": "DestroyableObjectsContainer",
+            "m_destroyableEditorContext": {"Context": sink_context(kind), "ContainerContext": container},
+            "m_objectsContainer": {"m_objects": prop_paths}}
+
+
+# ---- building blocks ----------------------------------------------------------------------------
+
+def r3(values):
+    return [round(v, 3) + 0.0 for v in values]
+
+
+def transform(position=None, yaw=0.0, scale=None, rotation=None):
+    t = {}
+    if position is not None:
+        t["position"] = r3(position)
+    if rotation is not None:
+        t["rotation"] = r3(rotation)
+    elif yaw:
+        t["rotation"] = r3([0, yaw, 0])
+    if scale is not None:
+        t["scale"] = r3(scale if isinstance(scale, (list, tuple)) else [scale, scale, scale])
+    return t
+
+
+def renderer(mesh, material=WHITE_MATERIAL):
+    return {"$type": "MeshRenderer", "m_mesh": mesh, "m_material": material}
+
+
+def decoration(name, mesh, position, yaw=0.0, scale=None, material=WHITE_MATERIAL):
+    return {"name": name, "transform": transform(position, yaw, scale), "components": [renderer(mesh, material)]}
+
+
+class Layout:
+    """Collects the groups of props; `place` records one prop of a kind at a pose."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.groups = []
+
+    def group(self, name, kind, **extra):
+        g = {"name": name, "kind": kind, "props": []}
+        g.update(extra)
+        self.groups.append(g)
+        return g
+
+    def place(self, group, kind, x, z, yaw=None, y=0.0, scale=None):
+        if yaw is None:
+            yaw = self.rng.uniform(0, 360)
+        group["props"].append({"kind": kind, "pos": (x, y, z), "yaw": yaw, "scale": scale})
+
+    def jitter(self, amount):
+        return self.rng.uniform(-amount, amount)
+
+
+def scatter(rng, cx, cz, rx, rz, count, min_gap, avoid=()):
+    """`count` points in the ellipse (cx, cz, rx, rz), at least `min_gap` apart and outside the
+    `avoid` circles (x, z, radius); deterministic for a given generator."""
+    points = []
+    tries = 0
+    restarts = 0
+    while len(points) < count:
+        tries += 1
+        if tries > 2000:  # packed into a corner: start again
+            points, tries, restarts = [], 0, restarts + 1
+            if restarts > 50:
+                raise RuntimeError("cannot fit %d points in (%g, %g)" % (count, cx, cz))
+        a = rng.uniform(0, 2 * math.pi)
+        d = math.sqrt(rng.uniform(0, 1))
+        x, z = cx + math.cos(a) * d * rx, cz + math.sin(a) * d * rz
+        if any(math.hypot(x - px, z - pz) < min_gap for px, pz in points):
+            continue
+        if any(math.hypot(x - ax, z - az) < ar for ax, az, ar in avoid):
+            continue
+        points.append((x, z))
+    return points
+
+
+# ---- the farm -----------------------------------------------------------------------------------
+
+# Kept clear: the expedition portal's pad and its spawn point.
+PORTAL = (8.0, 8.0, 3.5)
+
+
+def fence_line(layout, group, x0, z0, x1, z1, skip=()):
+    """Segments two units long from (x0, z0) towards (x1, z1), post to post; `skip` leaves gaps."""
+    length = math.hypot(x1 - x0, z1 - z0)
+    count = int(round(length / 2.0))
+    yaw = -math.degrees(math.atan2(z1 - z0, x1 - x0))
+    for i in range(count):
+        if i in skip:
+            continue
+        t = (i + 0.5) / count
+        layout.place(group, "fence", x0 + (x1 - x0) * t, z0 + (z1 - z0) * t, yaw=yaw)
+
+
+def build_props(rng):
+    L = Layout(rng)
+
+    # Cabbages on the eight furrows of the ploughed field west of the main path, a scarecrow among them.
+    cabbages = L.group("CabbageField", "cabbage")
+    for col in range(8):
+        for row in range(10):
+            L.place(cabbages, "cabbage", -10 + (col - 3.5) * 1.3 + L.jitter(0.08), -2 + (row - 4.5) * 1.0 + L.jitter(0.1))
+    L.place(cabbages, "scarecrow", -10.65, -2.0, yaw=-8)
+
+    # Pumpkins on the furrows of the patch east of the path: four places left empty.
+    pumpkins = L.group("PumpkinPatch", "pumpkin")
+    empty = {(1, 2), (4, 6), (6, 1), (7, 5)}
+    for col in range(8):
+        for row in range(8):
+            if (col, row) in empty:
+                continue
+            L.place(pumpkins, "pumpkin", 12 + (col - 3.5) * 1.25 + L.jitter(0.1), -3 + (row - 3.5) * 1.2 + L.jitter(0.12),
+                    scale=round(rng.uniform(0.85, 1.2), 2))
+    L.place(pumpkins, "scarecrow", 12.6, -3.0, yaw=6)
+
+    # The hay yard east of the barn: rows of round bales and a stacked block of square ones.
+    hay = L.group("HayYard", "hay_round")
+    for col in range(6):
+        for row in range(4):
+            L.place(hay, "hay_round", 15 + col * 1.9 + L.jitter(0.1), 11.5 + row * 1.9 + L.jitter(0.1), yaw=L.jitter(12))
+    for layer in range(2):
+        for col in range(4 - layer):
+            for row in range(2):
+                L.place(hay, "hay_square", 15.6 + (col + layer * 0.5) * 1.15, 20.0 + row * 0.65, yaw=0, y=layer * 0.6)
+    while len(hay["props"]) < 40:  # loose bales around the stack
+        L.place(hay, "hay_square", 21.6 + L.jitter(1.0), 20.3 + L.jitter(0.6))
+
+    # The orchard north-west of the house: six rows of five apple trees.
+    orchard = L.group("Orchard", "tree_round")
+    for col in range(6):
+        for row in range(5):
+            L.place(orchard, "tree_round", -33 + col * 3.1 + L.jitter(0.35), 15 + row * 3.2 + L.jitter(0.35),
+                    scale=round(rng.uniform(0.85, 1.1), 2))
+
+    # A belt of pines along the north edge.
+    pines = L.group("PineBelt", "tree_pine")
+    for i in range(20):
+        x = -31 + i * 3.3 + L.jitter(0.8)
+        L.place(pines, "tree_pine", x, 36.2 + L.jitter(1.0), scale=round(rng.uniform(0.9, 1.3), 2))
+
+    # A stack of crates in the yard between the house and the barn: 12, then 6, then 2.
+    crates = L.group("CrateStack", "crate")
+    for layer, (cols, rows) in enumerate([(4, 3), (3, 2), (2, 1)]):
+        for col in range(cols):
+            for row in range(rows):
+                L.place(crates, "crate", -1.3 + (col + layer * 0.5) * 0.86, 22.0 + (row + layer * 0.5) * 0.86,
+                        yaw=L.jitter(4), y=layer * 0.8)
+
+    # Barrels: a cluster beside the house and a row along the barn's side.
+    barrels_house = L.group("HouseBarrels", "barrel")
+    for x, z in scatter(rng, -11.2, 14.2, 1.5, 1.2, 10, 0.72):
+        L.place(barrels_house, "barrel", x, z)
+    barrels_barn = L.group("BarnBarrels", "barrel")
+    for i in range(6):
+        L.place(barrels_barn, "barrel", 10.3, 15.6 + i * 0.74 + L.jitter(0.04))
+
+    # Rocks in the two southern meadows.
+    rocks = L.group("Rocks", "rocks")
+    fields = [(-10, -26, 7.6), (10, -16, 5.8)]  # the ploughed patches stay clear
+    for x, z in scatter(rng, -20, -22, 10, 7, 14, 2.2, fields) + scatter(rng, 21, -24, 9, 7, 10, 2.2, fields):
+        L.place(rocks, "rocks", x, z, scale=round(rng.uniform(0.8, 1.4), 2))
+
+    # Bushes around the house and along the south path.
+    bushes = L.group("Bushes", "bush")
+    for x, z in [(-9.6, 21.8), (-4.4, 21.9), (-10.1, 17.6), (-3.2, 16.2), (-12.5, 20.0)]:
+        L.place(bushes, "bush", x + L.jitter(0.2), z + L.jitter(0.2), scale=round(rng.uniform(0.85, 1.15), 2))
+    for i in range(15):
+        side = -1 if i % 2 == 0 else 1
+        L.place(bushes, "bush", side * (3.6 + L.jitter(0.4)), -36 + i * 2.4 + L.jitter(0.4),
+                scale=round(rng.uniform(0.7, 1.0), 2))
+
+    # Fence lines: both sides of the south path, round the cabbage field (gate to the path), the
+    # pumpkin patch's east side and the orchard's south edge.
+    fences = L.group("FenceLines", "fence")
+    fence_line(L, fences, -2.3, -38, -2.3, -8)
+    fence_line(L, fences, 2.3, -38, 2.3, -8)
+    fence_line(L, fences, -15.6, -7.6, -4.4, -7.6)
+    fence_line(L, fences, -15.6, 3.4, -4.4, 3.4)
+    fence_line(L, fences, -15.6, -7.6, -15.6, 3.4)
+    fence_line(L, fences, 17.6, -8.6, 17.6, 2.6)
+    fence_line(L, fences, -35, 13, -17, 13, skip={4})
+
+    # A few square bales on the verge by the crossroads, the first thing in sight.
+    roadside = L.group("RoadsideHay", "hay_square")
+    for x, z in scatter(rng, 5.2, -2.8, 1.0, 3.4, 8, 1.4, [(3.6, -4.8, 1.3)]):
+        L.place(roadside, "hay_square", x, z)
+
+    # The farmyard's odds and ends.
+    yard = L.group("FarmYard", "tractor")
+    L.place(yard, "tractor", 3.2, 13.2, yaw=-28)
+    L.place(yard, "wheelbarrow", -1.5, 15.3, yaw=70)
+    L.place(yard, "wheelbarrow", 6.2, 14.7, yaw=-20)
+    L.place(yard, "wheelbarrow", 13.6, 10.2, yaw=110)
+    for x, z in scatter(rng, 5.4, 15.2, 0.9, 0.5, 6, 0.46):
+        L.place(yard, "milk_can", x, z)
+    L.place(yard, "water_trough", -5.2, 12.0, yaw=0)
+    L.place(yard, "water_trough", 14.0, 19.9, yaw=90)
+    L.place(yard, "water_trough", -14.5, 8.5, yaw=15)
+    L.place(yard, "mailbox", 2.1, 5.8, yaw=0)
+    L.place(yard, "scarecrow", -22.15, 23.0, yaw=20)
+    return L.groups
+
+
+def build_static():
+    """Ground, paths, fields and buildings: drawn, not sinkable."""
+    ground = {"name": "Ground", "transform": transform(scale=[GROUND_SIZE, 1, GROUND_SIZE]),
+              "components": [renderer("meshes/plane", "materials/grass"),
+                             {"$type": "BoxCollider", "m_size": [1, 0.2, 1], "m_center": [0, -0.1, 0]}]}
+    half = GROUND_SIZE / 2
+    paths = {"name": "Paths", "children": [
+        decoration("SouthNorth", "meshes/plane", [0, 0.02, 0], scale=[3.0, 1, GROUND_SIZE], material="materials/dirt"),
+        decoration("WestEast", "meshes/plane", [0, 0.021, 4.0], scale=[GROUND_SIZE, 1, 2.5], material="materials/dirt"),
+        decoration("Yard", "meshes/plane", [0, 0.022, 17.0], scale=[24.0, 1, 14.0], material="materials/dirt"),
+        decoration("HayYard", "meshes/plane", [19.5, 0.022, 16.0], scale=[12.0, 1, 11.0], material="materials/dirt"),
+        decoration("PortalPad", "meshes/plane", [8.0, 0.023, 7.0], scale=[5.0, 1, 5.0], material="materials/dirt"),
+    ]}
+    fields = {"name": "Fields", "children": [
+        decoration("CabbageRows", "models/field_rows", [-10, 0, -2], scale=[1.3, 1, 1.3]),
+        decoration("PumpkinRows", "models/field_rows", [12, 0, -3], scale=[1.25, 1, 1.25]),
+        decoration("WheatNorth", "models/field_crops", [21, 0, 29.5], scale=[1.6, 1, 1.0]),
+        decoration("WheatEast", "models/field_crops", [31, 0, 15], scale=[1.1, 1, 1.1]),
+        decoration("WheatSouthWest", "models/field_crops", [-30, 0, -4], scale=[1.1, 1, 1.6]),
+        decoration("PloughedSouth", "models/field_rows", [-10, 0, -26], yaw=90, scale=[1.3, 1, 1.3]),
+        decoration("PloughedSouthEast", "models/field_rows", [10, 0, -16], scale=[1.0, 1, 0.9]),
+    ]}
+    buildings = {"name": "Buildings", "children": [
+        decoration("Farmhouse", "models/farmhouse", [-7, 0, 19]),
+        decoration("Barn", "models/barn", [7, 0, 19], scale=1.5),
+        decoration("Silo", "models/silo", [11.6, 0, 24.0]),
+        decoration("SiloSmall", "models/silo", [13.6, 0, 24.4], scale=[0.8, 0.8, 0.8]),
+        decoration("Windmill", "models/windmill", [-14, 0, 27], yaw=15),
+        decoration("Well", "models/well", [-2.6, 0, 13.4]),
+    ]}
+    assert half > 0
+    return [ground, paths, fields, buildings]
+
+
+def build_sinkables(groups, with_components):
+    children = []
+    for group in groups:
+        base = "%s/%s" % (SINKABLES, group["name"])
+        counts = {}
+        props = []
+        paths = []
+        for prop in group["props"]:
+            kind = prop["kind"]
+            k = PROP_KINDS[kind]
+            counts[kind] = counts.get(kind, 0) + 1
+            name = "%s_%02d" % ("".join(w.capitalize() for w in kind.split("_")), counts[kind])
+            path = "%s/%s" % (base, name)
+            size = k["collider_size"]
+            center = k.get("collider_center", [0, size[1] / 2, 0])
+            components = [renderer(k["model"]),
+                          {"$type": "BoxCollider", "m_isTrigger": True, "m_size": r3(size), "m_center": r3(center)}]
+            if with_components:
+                components.append(prop_sink_component(kind, path, base))
+            props.append({"name": name, "transform": transform(prop["pos"], prop["yaw"], prop["scale"]),
+                          "components": components})
+            paths.append(path)
+        node = {"name": group["name"]}
+        if with_components:
+            node["components"] = [group_sink_component(group, paths)]
+        node["children"] = props
+        children.append(node)
+    return {"name": SINKABLES, "children": children}
+
+
+# ---- writing ------------------------------------------------------------------------------------
+
+def dump(value, indent=0):
+    """JSON with an object per line once it has no children: a readable file with small diffs."""
+    pad = "    " * indent
+    if isinstance(value, dict) and ("children" in value or value.get("$kind")):
+        items = []
+        for key, item in value.items():
+            if key == "children":
+                inner = ",\n".join(pad + "        " + dump(c, indent + 2) for c in item)
+                items.append('%s    "children": [\n%s\n%s    ]' % (pad, inner, pad))
+            else:
+                items.append("%s    %s: %s" % (pad, json.dumps(key), json.dumps(item)))
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    return json.dumps(value)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--with-sink-components", action="store_true", default=EMIT_SINK_COMPONENTS,
+                        help="add DefaultDestroyObject to each prop and DestroyableObjectsContainer to each group")
+    parser.add_argument("--seed", type=int, default=SEED)
+    parser.add_argument("--output", default=os.path.join(here, "..", "content", "levels", "level_1.json"))
+    parser.add_argument("--check", action="store_true", help="print the counts, write nothing")
+    args = parser.parse_args()
+
+    with open(args.output, encoding="utf-8") as f:
+        level = json.load(f)
+    rng = random.Random(args.seed)
+    groups = build_props(rng)
+    kept = [c for c in level.get("children", []) if c.get("name") not in GENERATED]
+    # The ground goes where the level had it (before the portal); the rest follows the kept objects.
+    static = build_static()
+    at = next((i for i, c in enumerate(level.get("children", [])) if c.get("name") == "Ground"), len(kept))
+    at = min(at, len(kept))
+    level["children"] = kept[:at] + [static[0]] + kept[at:] + static[1:] + \
+        [build_sinkables(groups, args.with_sink_components)]
+
+    total = sum(len(g["props"]) for g in groups)
+    for g in groups:
+        print("%-14s %3d" % (g["name"], len(g["props"])))
+    print("%d props in %d groups" % (total, len(groups)))
+    if args.check:
+        return 0
+    text = dump(level) + "\n"
+    with open(args.output, "w", encoding="utf-8") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
