@@ -10,10 +10,6 @@ namespace Quellar::Scripts {
 
 /// The main HUD of a level.
 class MainStatePanel : public Corvane::UIPanel {};
-/// The saucer's steering controls.
-class PlayerControlPanel : public Corvane::UIPanel {};
-/// The saucer's bars.
-class PlayerPanel : public Corvane::UIPanel {};
 /// The list of a level's expeditions.
 class SublevelPanel : public Corvane::UIPanel {};
 /// The button that ends a finished expedition.
