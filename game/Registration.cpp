@@ -18,6 +18,7 @@
 #include "game/GameResources/GameResourcesConfig.h"
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
+#include "game/Player/PlayerMovementRegistration.h"
 #include "game/Player/PlayerRegistration.h"
 #include "game/Movement/MovementRegistration.h"
 #include "game/States/ShellRegistration.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterShellTypes(types);
     RegisterLevelTypes(types);
     RegisterPlayerTypes(types);
+    RegisterPlayerMovementTypes(types);
     RegisterMovementTypes(types);
     RegisterHudTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
