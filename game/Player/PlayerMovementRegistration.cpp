@@ -3,6 +3,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/Player/MonoOverrideObstacleProber.h"
+#include "game/Player/ObstaclesController.h"
 #include "game/Player/PlayerMovement.h"
 
 namespace Quellar::Scripts {
@@ -10,6 +11,7 @@ namespace Quellar::Scripts {
 void RegisterPlayerMovementTypes(engine::TypeRegistry& types) {
     types.Register<PlayerMovement>();
     types.Register<MonoOverrideObstacleProber>();
+    types.Register<ObstaclesController>();
 }
 
 }  // namespace Quellar::Scripts
