@@ -28,6 +28,7 @@
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
+#include "game/UI/Resources/ResourcesRegistration.h"
 #include "game/UI/TextValueScroller.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Upgrades/UpgradeController.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPlayerMovementTypes(types);
     RegisterMovementTypes(types);
     RegisterHudTypes(types);
+    RegisterResourceTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

@@ -11,6 +11,8 @@
 #include "game/Player/SpiralController.h"
 #include "game/Player/SpiralProperties.h"
 #include "game/Player/SpiralSpline.h"
+#include "game/UI/PlayerPanel.h"
+#include "game/Upgrades/MonoUpgradeListener.h"
 
 namespace Quellar::Scripts {
 
@@ -26,6 +28,8 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<SpiralProperties>();
     types.Register<SpiralSpline>();
     types.Register<SinkableObject>();
+    types.Register<MonoUpgradeListener>();
+    types.Register<PlayerPanelAnchor>();
 }
 
 }  // namespace Quellar::Scripts

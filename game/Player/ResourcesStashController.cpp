@@ -69,8 +69,8 @@ void ResourcesStashController::PayOut() {
         // fraction, as the pay-out always empties the total.
         const std::int32_t amount = whole >= 2147483520.0f ? INT32_MAX : static_cast<std::int32_t>(whole);
         const std::int32_t particles = m_context.ParticlesAmount.ClampInt(static_cast<float>(amount));
-        total->SetValue(0.0f);
         EmitRewardParticles(m_container.Get(), position, currency, amount, particles);
+        total->SetValue(0.0f);
     }
     m_totalAmount = 0.0f;
 }

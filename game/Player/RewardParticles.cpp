@@ -3,7 +3,9 @@
 
 #include "engine/di/Container.h"
 #include "framework/GameResources/IntGameResource.h"
+#include "framework/UI/UIController.h"
 #include "game/GameResources/GameResourcesController.h"
+#include "game/UI/Resources/ResourceParticlesPanel.h"
 
 namespace Quellar::Scripts {
 
@@ -14,6 +16,14 @@ void EmitRewardParticles(engine::Container* container, const glm::vec3& worldSta
     }
     if (IRewardParticles* effect = container->TryResolve<IRewardParticles>()) {
         effect->EmitReward(worldStart, currency, amount, particles);
+        return;
+    }
+    Corvane::UIController* ui = container->TryResolve<Corvane::UIController>();
+    if (ui && ui->HasPrefab<ResourceParticlesPanel>()) {
+        // Animated, on the canvas, injected by the panel controller's own container; the panel credits.
+        ResourceParticlesPanel& panel = ui->ShowPanel<ResourceParticlesPanel>(true);
+        panel.SetFrom(worldStart);
+        panel.AutoEmit(currency, amount, particles);
         return;
     }
     if (GameResourcesController* wallet = container->TryResolve<GameResourcesController>()) {

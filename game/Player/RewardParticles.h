@@ -22,9 +22,10 @@ public:
                             std::int32_t particles) = 0;
 };
 
-/// Pays `amount` of `currency` out through the `IRewardParticles` that `container` resolves; without one the
-/// wallet (`GameResourcesController`) is credited directly so nothing earned is lost; without either,
-/// nothing happens. `container` may be null.
+/// Pays `amount` of `currency` out: through the `IRewardParticles` that `container` resolves when one is
+/// bound (a replacement effect), else as a `ResourceParticlesPanel` shown by the panel controller (which
+/// credits the wallet as the particles fly), else by crediting the wallet (`GameResourcesController`)
+/// directly so nothing earned is lost. `container` may be null.
 void EmitRewardParticles(engine::Container* container, const glm::vec3& worldStart, CurrencyType currency,
                          std::int32_t amount, std::int32_t particles);
 

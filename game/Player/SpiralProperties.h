@@ -28,6 +28,7 @@ public:
     float BottomRadius() const { return m_bottomRadius; }
     void SetBottomRadius(float radius) { m_bottomRadius = radius; }
     float TopRadius() const { return m_topRadius; }
+    void SetTopRadius(float radius) { m_topRadius = radius; }
     bool UseWind() const { return m_useWind; }
     void SetUseWind(bool useWind) { m_useWind = useWind; }
     float WindStrength() const { return m_windStrength; }

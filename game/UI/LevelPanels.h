@@ -5,6 +5,7 @@
 #include "framework/UI/UIPanel.h"
 #include "game/UI/PlayerPanel.h"
 #include "game/UI/Hud/PlayerControlPanel.h"
+#include "game/UI/Resources/BigResourcePanel.h"
 
 namespace Quellar::Scripts {
 
@@ -20,7 +21,5 @@ class SublevelTaskPanel : public Corvane::UIPanel {};
 class TopTaskPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
 class RewardsPanel : public Corvane::UIPanel {};
-/// The large resource counter.
-class BigResourcePanel : public Corvane::UIPanel {};
 
 }  // namespace Quellar::Scripts

@@ -9,6 +9,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/ui/UiAssets.h"
 #include "game/GameResources/CurrencyType.h"
+#include "game/Player/PlayerConfig.h"
 
 namespace Quellar::Scripts {
 
@@ -17,7 +18,7 @@ struct UpgradePlayerData {
     /// The saucer model shown at this level.
     engine::AssetRef<engine::ObjectTemplate> Prefab;
     /// The saucer's settings at this level, with its parameter ladders.
-    engine::AssetRef<engine::ConfigAsset> Config;
+    engine::AssetRef<PlayerConfig> Config;
     /// Shown in the level purchase panel.
     engine::AssetRef<engine::SpriteAsset> UpgradeIcon;
     /// The price of reaching this level; level 0 has no use for it.

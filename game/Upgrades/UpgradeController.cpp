@@ -7,7 +7,19 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/base/CompositeFormat.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Context.h"
 #include "framework/Saves/GameSave.h"
+#include "game/Levels/LevelData.h"
+#include "game/Levels/SaveSignal.h"
+#include "game/Player/IMoveAnimations.h"
+#include "game/Player/PlayerController.h"
+#include "game/Player/PlayerInstaller.h"
+#include "game/Tasks/TaskObjectiveContext.h"
 #include "game/Controllers/PlatformServicesAdapter.h"
 #include "game/Controllers/SignalController.h"
 #include "game/GameResources/GameResourcesController.h"
@@ -28,6 +40,7 @@ void UpgradeController::InjectDependencies(engine::Container& container) {
     BaseController::InjectDependencies(container);
     m_resourcesController = container.TryResolve<GameResourcesController>();
     m_signalController = container.TryResolve<SignalController>();
+    m_upgradeConfig.Reset(container.TryResolve<Scripts::UpgradeConfig>());
 }
 
 void UpgradeController::Initialize() {
@@ -41,6 +54,7 @@ void UpgradeController::Initialize() {
             }
         }));
     }
+    StartSaucer();
 }
 
 void UpgradeController::Dispose() {
@@ -304,12 +318,193 @@ void UpgradeController::OnDebug(const DebugSignal& signal) {
                 }
             }
             break;
+        case Command::NextLevel:
+            NextUpgrade();
+            break;
         case Command::ResetUpgrades:
             ResetParameters([](Parameter) { return true; });
             Save();
             break;
         default:
             break;
+    }
+}
+
+// ---- Saucer levels and the spawn ----
+
+void UpgradeController::SetSpawn(engine::SceneObject* spawnPoint, engine::ObjectTemplate& playerPrefab) {
+    m_spawnPoint.Reset(spawnPoint);
+    m_playerControllerPrefab.SetAddress(playerPrefab.Address());
+    m_playerControllerPrefab.Bind(playerPrefab);
+}
+
+const UpgradePlayerData& UpgradeController::GetDataFor(std::int32_t levelIndex) const {
+    const Scripts::UpgradeConfig* config = m_upgradeConfig.Get();
+    if (!config) {
+        throw std::out_of_range("UpgradeController: no saucer levels are configured");
+    }
+    const auto& data = config->Context().Data();
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= data.size()) {
+        throw std::out_of_range("UpgradeController: saucer level " + std::to_string(levelIndex) +
+                                " is outside the " + std::to_string(data.size()) + " configured levels");
+    }
+    return data[static_cast<std::size_t>(levelIndex)];
+}
+
+const UpgradePlayerData* UpgradeController::TryGetDataFor(const TaskObjectiveContext& objective) const {
+    const Scripts::UpgradeConfig* config = m_upgradeConfig.Get();
+    std::size_t index = 0;
+    if (!config || !objective.TryGetLevelIndex(config->Context().Data().size(), index)) {
+        return nullptr;
+    }
+    return &config->Context().Data()[index];
+}
+
+void UpgradeController::StartSaucer() {
+    const Scripts::UpgradeConfig* config = m_upgradeConfig.Get();
+    if (!config || config->Context().Data().empty()) {
+        return;  // a level without saucer levels (or a test of the parameters alone)
+    }
+    engine::Container* container = DiContainer.Get();
+    LevelData* level = container ? container->TryResolve<LevelData>() : nullptr;
+    m_overridedSpawnPosition = level ? level->SpawnPosition() : Option<SerializableVector3>::None();
+    // The saved saucer level is known once the record is read; its configuration then fills the gaps (a
+    // fresh record is at level 0, so it gets step 0 of every parameter of entry 0).
+    LoadPlayerData(UpgradeParametersContext{});
+    const std::int32_t saved = m_playerData.UpgradeLevel;
+    if (saved < 0 || saved > config->Context().MaxLevel()) {
+        // A broken or newer save: say so and leave the record as it is rather than spawn a wrong saucer.
+        Log("The saved saucer level " + std::to_string(saved) + " is outside the " +
+                std::to_string(config->Context().Data().size()) + " configured levels; no saucer is spawned",
+            m_logColor, Corvane::LogLevel::Error);
+        return;
+    }
+    if (const PlayerConfig* current = GetCurrentPlayerData().Config.Get()) {
+        for (const UpgradeParameterContext& context : current->UpgradeParametersContext().Parameters) {
+            m_playerData.UpgradesData.Data.try_emplace(context.Type);
+        }
+    }
+    m_currentLevel.SetValue(m_playerData.UpgradeLevel);
+    engine::SceneObject* spawn = m_spawnPoint.Get();
+    SpawnNewPlayer(spawn ? spawn->GetTransform().Position() : glm::vec3(0.0f), spawn);
+}
+
+void UpgradeController::SpawnNewPlayer(const glm::vec3& position, engine::SceneObject* parent) {
+    const UpgradePlayerData& data = GetCurrentPlayerData();
+    PlayerConfig* config = data.Config.Get();
+    InitializeCurrentUpgradeInfos(config ? config->UpgradeParametersContext() : UpgradeParametersContext{});
+    const engine::ObjectTemplate* prefab = m_playerControllerPrefab.Get();
+    engine::Container* container = DiContainer.Get();
+    if (!prefab || !container) {
+        Log("No saucer template to spawn", m_logColor, Corvane::LogLevel::Error);
+        return;
+    }
+    engine::SceneObject& root = engine::BuildInactive(*prefab, GetScene(), parent);
+    auto* context = root.GetComponent<engine::ObjectContext>();
+    auto* player = root.GetComponent<PlayerController>();
+    if (!context || context->RunOnInject() || !player) {
+        Log("The saucer template '" + prefab->Address() +
+                "' needs a PlayerController and an ObjectContext that waits to be run",
+            m_logColor, Corvane::LogLevel::Error);
+        root.Destroy();
+        return;
+    }
+    // Hands the saucer's tree to its own context, which runs once the installer is on the object.
+    container->InjectObject(root);
+    if (config) {
+        root.AddComponent<PlayerInstaller>(*config, m_playerData);
+    }
+    context->Run();
+    root.SetActive(prefab->Root().Active);
+    player->OnSpawn();
+    SerializableVector3 spawn;
+    root.GetTransform().SetPosition(m_overridedSpawnPosition.IsSome(spawn) ? spawn.To() : position);
+    if (PlayerController* old = m_currentPlayer.Get(); old && old != player) {
+        player->CopyFrom(*old);
+        old->OnDespawn();
+        old->GetObject().Destroy();
+    }
+    m_currentPlayer.Reset(player);
+    InstantiateNewModel();
+}
+
+void UpgradeController::InstantiateNewModel() {
+    PlayerController* player = m_currentPlayer.Get();
+    IMoveAnimations* animations = player ? player->MoveAnimations() : nullptr;
+    const engine::ObjectTemplate* model = GetCurrentPlayerData().Prefab.Get();
+    // Without move animations the template's own placeholder model stays.
+    if (animations && model) {
+        animations->InstantiateModel(*model);
+    }
+}
+
+std::string UpgradeController::LevelUpHint(float capacityIncrement, float speedIncrement) {
+    return "Level Up!\n" + engine::Format("Capacity <color=green>+{0:F1}</color>\n", capacityIncrement) +
+           engine::Format("Speed <color=green>+{0:F1}</color>", speedIncrement);
+}
+
+void UpgradeController::ShowTextHint() {
+    const std::string text = LevelUpHint(GetUpgradeParameterInfo(Parameter::Capacity).Increment,
+                                         GetUpgradeParameterInfo(Parameter::Speed).Increment);
+    Log(text, m_logColor);
+    // TODO(hud): show it through the HUD hint panel once it lands:
+    //   ui.ShowPanel<TextHintPanel>(true, nullptr, 0, DiContainer.Get())
+    //     .SetTextOnTime(text, 3.0f, 200.0f, <move animations' Target()>, {0, 3, 0});
+}
+
+void UpgradeController::NextUpgrade() {
+    const Scripts::UpgradeConfig* config = m_upgradeConfig.Get();
+    if (!config || config->Context().MaxLevel() < m_playerData.UpgradeLevel + 1) {
+        Log("Player prefab out of index", m_logColor, Corvane::LogLevel::Warning);
+        return;
+    }
+    m_playerData.UpgradeLevel += 1;
+    ShowTextHint();
+    // Each step stores, notifies and writes; walk a copy since each one replaces the stored list entry.
+    const std::vector<CurrentUpgradeInfo> infos = m_currentUpgradeInfos;
+    for (const CurrentUpgradeInfo& info : infos) {
+        InternalUpgradeParameter(info);
+    }
+    InstantiateNewModel();
+    m_currentLevel.SetValue(m_playerData.UpgradeLevel);
+    Save();
+    TaskObjectiveContext objective;
+    objective.Type = ObjectiveType::Reach;
+    objective.EntityGroup = EntityGroup::Level;
+    objective.EntityID = m_playerData.UpgradeLevel + 1;
+    objective.Amount = 1.0f;
+    objective.ProgressSettings = ProgressSettings::Default();
+    FireSignal(objective);
+}
+
+void UpgradeController::FireSignal(const TaskObjectiveContext& objective) const {
+    SignalController* signals = m_signalController.Get();
+    if (engine::SignalBus* bus = signals ? signals->SignalBus() : nullptr) {
+        bus->Fire(TaskEventSignal{objective});
+    }
+}
+
+void UpgradeController::RegisterNewSpawn(const glm::vec3& position) {
+    m_overridedSpawnPosition = Option<SerializableVector3>::Some(SerializableVector3(position));
+    engine::Container* container = DiContainer.Get();
+    if (LevelData* level = container ? container->TryResolve<LevelData>() : nullptr) {
+        level->SetSpawnPosition(m_overridedSpawnPosition);
+    }
+    SignalController* signals = m_signalController.Get();
+    if (engine::SignalBus* bus = signals ? signals->SignalBus() : nullptr) {
+        bus->Fire(SaveSignal{SaveSignal::Type::Construction});
+    }
+}
+
+void UpgradeController::OnLevelLoaded() {
+    if (PlayerController* player = m_currentPlayer.Get()) {
+        player->OnLevelLoaded();
+    }
+}
+
+void UpgradeController::OnLevelUnloaded() {
+    if (PlayerController* player = m_currentPlayer.Get()) {
+        player->OnLevelUnloaded();
     }
 }
 

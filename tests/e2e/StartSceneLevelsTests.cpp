@@ -17,6 +17,12 @@
 #include "engine/Registration.h"
 #include "game/Levels/LevelInstaller.h"
 #include "game/Levels/LevelsController.h"
+#include "framework/Saves/GameSave.h"
+#include "framework/UI/UIController.h"
+#include "game/Player/PlayerConfig.h"
+#include "game/Player/PlayerController.h"
+#include "game/UI/PlayerPanel.h"
+#include "game/Upgrades/PlayerData.h"
 
 namespace Quellar {
 namespace {
@@ -63,6 +69,41 @@ TEST(StartSceneLevels, TheFirstLevelLoadsUnderTheLevelParentAndTheReachedLevelSu
         levels.LoadStartLevel();
         ASSERT_NE(levels.CurrentLevelInstaller(), nullptr);
         EXPECT_EQ(levels.CurrentLevelInstaller()->GetObject().Name(), "Level2");
+    });
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(StartSceneLevels, LevelOneSpawnsTheSaucerOfTheSavedSaucerLevel) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-saucer";
+    std::filesystem::remove_all(data);
+    engine::ScopedDataFolder folder(data);
+    engine::ScopedLogCapture log;
+    Scripts::PlayerData saved;
+    saved.UpgradeLevel = 1;
+    Corvane::GameSave::Save(saved);
+    WithStartScene([](engine::Scene& scene, Scripts::LevelsController& levels) {
+        levels.LoadStartLevel();
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        ASSERT_NE(level, nullptr);
+        engine::SceneObject* saucer = level->GetObject().Find("PlayerSpawn/Saucer");
+        ASSERT_NE(saucer, nullptr);
+        auto* player = saucer->GetComponent<Scripts::PlayerController>();
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(player->Config(), nullptr);
+        EXPECT_EQ(player->Config()->Address(), "configs/saucer_level_1");
+        EXPECT_EQ(player->Capacity().Value(), 20);
+        EXPECT_TRUE(saucer->ActiveInHierarchy());
+        ASSERT_NE(player->Camera(), nullptr);
+        scene.Run(30, 1.0 / 60.0);
+        // The panel over the saucer is open and counts the capacity.
+        auto* ui = player->Container()->TryResolve<Corvane::UIController>();
+        ASSERT_NE(ui, nullptr);
+        Scripts::PlayerPanel* panel = ui->GetPanel<Scripts::PlayerPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->CounterText(), "0/20");
     });
     for (const auto& line : log.Lines()) {
         EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;

@@ -17,6 +17,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/GameResources/IntGameResource.h"
 #include "framework/Registration.h"
+#include "game/Player/IControlable.h"
+#include "game/Player/IFightController.h"
+#include "game/Player/IMoveAnimations.h"
 #include "game/Player/PlayerTrigger.h"
 #include "game/Player/SaucerFixture.h"
 #include "game/Registration.h"
@@ -290,6 +293,82 @@ TEST_F(PlayerControllerFixture, TheCameraRigIsMadeUnderTheCameraParentAndFollows
     ASSERT_NE(player.Camera(), nullptr);
     EXPECT_NE(player.Camera(), first);
     EXPECT_EQ(player.GetObject().Find("CameraParent")->ChildCount(), 1u);
+}
+
+}  // namespace
+}  // namespace Quellar::Scripts
+
+namespace Quellar::Scripts {
+namespace {
+
+/// Later parts of the saucer, recorded: the move animations, a steered part and the fight controller.
+class RecordingParts : public engine::Component,
+                       public IMoveAnimations,
+                       public IControlable,
+                       public IFightController {
+public:
+    using ContainerInterfaces = engine::Interfaces<IMoveAnimations, IControlable, IFightController>;
+    void InstantiateModel(const engine::ObjectTemplate&) override { m_calls.push_back("model"); }
+    void SetRotate(const glm::vec3&) override {}
+    engine::Transform* Target() override { return nullptr; }
+    engine::Task<void> JumpToPoint(engine::SceneObject&, engine::Transform&,
+                                   std::optional<glm::vec3> scale) override {
+        m_calls.push_back(scale ? "jump scaled" : "jump");
+        return m_jump.GetTask();
+    }
+    engine::Task<void> ReturnFromPoint(engine::SceneObject&) override {
+        m_calls.push_back("return");
+        return m_return.GetTask();
+    }
+    void GiveControl() override { m_calls.push_back("give"); }
+    void TakeControl() override { m_calls.push_back("take"); }
+    void OnEnemyEnter(engine::Component&) override { m_calls.push_back("enemy in"); }
+    void OnEnemyExit(engine::Component&) override { m_calls.push_back("enemy out"); }
+    std::vector<std::string> m_calls;
+    engine::TaskCompletionSource<void> m_jump;
+    engine::TaskCompletionSource<void> m_return;
+};
+
+class SaucerPartsFixture : public SaucerFixture {
+public:
+    PlayerController& MakeWithParts() {
+        StartServices(DefaultParameters());
+        m_parts = &m_scene.CreateObject("Parts").AddComponent<RecordingParts>();
+        m_services.BindInstance(*m_parts);
+        return MakeSaucer();
+    }
+    RecordingParts* m_parts = nullptr;
+};
+
+TEST_F(SaucerPartsFixture, AJumpTakesControlAwayAndOnlyTheReturnGivesItBack) {
+    PlayerController& player = MakeWithParts();
+    engine::Transform& point = m_scene.CreateObject("Point").GetTransform();
+    engine::Task<void> jump = player.GoToPoint(point, glm::vec3(0.5f));
+    EXPECT_EQ(m_parts->m_calls, (std::vector<std::string>{"take", "jump scaled"}));
+    m_parts->m_jump.SetResult();
+    EXPECT_TRUE(jump.IsDone());
+    engine::Task<void> back = player.ReturnFromPoint();
+    EXPECT_EQ(m_parts->m_calls.back(), "return");
+    EXPECT_FALSE(back.IsDone());
+    m_parts->m_return.SetResult();
+    EXPECT_TRUE(back.IsDone());
+    EXPECT_EQ(m_parts->m_calls.back(), "give");
+
+    player.OnEnemyEnter(*m_parts);
+    player.OnEnemyStay(*m_parts);
+    player.OnEnemyExit(*m_parts);
+    EXPECT_EQ(m_parts->m_calls.size(), 6u);
+    EXPECT_EQ(m_parts->m_calls[4], "enemy in");
+    EXPECT_EQ(m_parts->m_calls[5], "enemy out");
+}
+
+TEST_F(SaucerFixture, WithoutTheLaterPartsJumpsFinishAtOnceAndEnemiesChangeNothing) {
+    PlayerController& player = MakeSaucer();
+    engine::Transform& point = m_scene.CreateObject("Point").GetTransform();
+    EXPECT_TRUE(player.GoToPoint(point).IsDone());
+    EXPECT_TRUE(player.ReturnFromPoint().IsDone());
+    player.OnEnemyEnter(player);
+    EXPECT_EQ(player.MoveAnimations(), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/di/SignalBus.h"
 #include "engine/platform/DataFolder.h"
 #include "framework/Controllers/LogController.h"
@@ -102,6 +103,7 @@ public:
         end.GetTransform().SetLocalPosition({0.0f, 4.0f, 0.0f});
         auto& stashObject = m_scene.CreateObject("Stash", &root);
         auto& spiralObject = m_scene.CreateObject("Spiral", &root);
+        spiralObject.SetActive(false);  // the spiral sets its paths up when created: configure it first
         auto& properties = spiralObject.AddComponent<SpiralProperties>();
         properties.SetPoints(&start, &end);
         properties.SetUseWind(false);
@@ -111,6 +113,7 @@ public:
         spiral.SetSpiralProperties(properties);
         spiral.AddSpline(spline);
         spiral.SetStashTransform(stashObject);
+        spiralObject.SetActive(true);
         auto& stash = root.AddComponent<ResourcesStashController>();
         auto& player = root.AddComponent<PlayerController>();
         player.SetPoints(&m_scene.CreateObject("UiPoint", &root),
