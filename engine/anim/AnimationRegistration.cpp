@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/BoneChain.h"
 #include "engine/anim/CameraRig.h"
+#include "engine/anim/CameraRigView.h"
 #include "engine/anim/SplinePath.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/anim/TransformSpring.h"
@@ -41,6 +42,7 @@ void RegisterAnimationTypes(TypeRegistry& types) {
     types.Register<TransformSpring>();
     types.Register<SplinePath>();
     types.Register<CameraRig>();
+    types.Register<CameraRigView>();
     types.Register<BoneChain>();
 }
 

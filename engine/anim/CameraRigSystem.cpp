@@ -88,6 +88,10 @@ void CameraRigSystem::OnLateUpdate(Scene& scene) {
         m_pose = target;
     }
     m_hasPose = true;
+    if (Transform* view = m_view.Get()) {
+        view->SetPosition(m_pose.Position);
+        view->SetRotation(m_pose.Rotation);
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/anim/CameraRig.h"
 #include "engine/base/Object.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ public:
     CameraRig* ActiveRig() const { return m_active.Get(); }
     bool IsBlending() const { return m_blending; }
 
+    /// The transform placed at the pose at the end of each frame's late update while a rig is live (the
+    /// filming camera's object, set by its `CameraRigView`); null for none.
+    Transform* View() const { return m_view.Get(); }
+    void SetView(Transform* view) { m_view.Reset(view); }
+
     /// Seconds a hand-over takes (1 unless set; 0 cuts).
     float BlendSeconds() const { return m_blendSeconds; }
     void SetBlendSeconds(float seconds) { m_blendSeconds = seconds > 0.0f ? seconds : 0.0f; }
@@ -50,6 +56,7 @@ private:
     float m_blendTime = 0.0f;
     bool m_blending = false;
     bool m_hasPose = false;
+    Ref<Transform> m_view;
 };
 
 }  // namespace engine

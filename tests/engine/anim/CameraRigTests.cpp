@@ -1,5 +1,6 @@
 // Camera rigs: follow and look-at, damping, noise, and priority hand-over with its blend.
 #include "engine/anim/CameraRigSystem.h"
+#include "engine/anim/CameraRigView.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -148,6 +149,38 @@ TEST_F(CameraRigTest, HandOverDuringABlendStartsFromWhatTheCameraShowed) {
     ExpectNear(system.Pose().Position, shown, 1e-5f);
     scene.Step(1.0);
     ExpectNear(system.Pose().Position, {0, 10, 0}, 1e-5f);
+}
+
+TEST_F(CameraRigTest, TheViewFilmsTheLiveRigAndStaysPutWithoutOne) {
+    SceneObject& camera = scene.CreateObject("Camera");
+    camera.GetTransform().SetPosition({1, 2, 3});
+    camera.AddComponent<CameraRigView>();
+    scene.Step(0.02);
+    ExpectNear(camera.GetTransform().Position(), {1, 2, 3}, 1e-6f);  // no rig yet
+
+    CameraRig& rig = MakeRig("Rig", {0, 10, -10}, 10);
+    rig.SetFollow(&saucer.GetTransform());
+    rig.SetLookAt(&saucer.GetTransform());
+    rig.SetCameraDistance(5.0f);
+    saucer.GetTransform().SetPosition({4, 0, 0});
+    scene.Step(0.02);
+    // The same frame's pose, after the rigs moved.
+    ExpectNear(camera.GetTransform().Position(), system.Pose().Position, 1e-5f);
+    ExpectNear(camera.GetTransform().Forward(), system.Pose().Rotation * glm::vec3(0, 0, 1), 1e-5f);
+    EXPECT_NEAR(glm::length(camera.GetTransform().Position() - glm::vec3(4, 0, 0)), 5.0f, 1e-3f);
+
+    rig.GetObject().SetActive(false);
+    const glm::vec3 last = camera.GetTransform().Position();
+    saucer.GetTransform().SetPosition({9, 0, 0});
+    scene.Step(0.02);
+    ExpectNear(camera.GetTransform().Position(), last, 1e-6f);
+
+    // A disabled view is no longer moved.
+    rig.GetObject().SetActive(true);
+    camera.GetComponent<CameraRigView>()->SetEnabled(false);
+    EXPECT_EQ(system.View(), nullptr);
+    scene.Step(0.02);
+    ExpectNear(camera.GetTransform().Position(), last, 1e-6f);
 }
 
 }  // namespace
