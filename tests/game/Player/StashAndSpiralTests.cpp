@@ -194,7 +194,7 @@ TEST_F(SpiralFixture, AMeshFliesToThePathPointInTheSaucersSpaceAndJoinsAtItsHeig
     m_scene.Step(0.2);
     ASSERT_EQ(Spiral().Objects().size(), 1u);
     EXPECT_NEAR(Spiral().Objects()[0].Progress, 0.5f, 0.01f);  // joined at half way, then one step
-    EXPECT_EQ(Spiral().SinkQueueSize(), 1u);  // now riding, no longer flying
+    EXPECT_EQ(Spiral().SinkQueueSize(), 1u);                   // now riding, no longer flying
     // Where the hand-over ended (the ride's first step then moved it a little along the path).
     EXPECT_LT(glm::distance(hay.Position(), point), 0.5f);
 }
@@ -223,8 +223,8 @@ TEST_F(SpiralFixture, AStraightUpPathStillGivesARealRotation) {
             << t;
         EXPECT_NEAR(glm::length(rotation), 1.0f, 1e-4f) << t;
     }
-    EXPECT_NEAR(glm::distance(Spline().GetRotationOnSpline(0.5f) * glm::vec3(0, 0, 1), glm::vec3(0, 1, 0)), 0.0f,
-                1e-4f);
+    EXPECT_NEAR(glm::distance(Spline().GetRotationOnSpline(0.5f) * glm::vec3(0, 0, 1), glm::vec3(0, 1, 0)),
+                0.0f, 1e-4f);
 }
 
 TEST_F(SpiralFixture, PoppingRescalesByKindAndAnEmptyStashIsAnError) {
