@@ -35,7 +35,7 @@ fi
 declare -A display_filters=(
   [engine_tests]='GlRendering.*:Window.*'
   [framework_tests]='LeaderboardPanelRendering.*'
-  [game_tests]='*TheSettingsPanelDrawsItsTogglesReadably:*TheSteeringStickDrawsItsRingAndKnobWhereThePlayerDrags'
+  [game_tests]='*TheSettingsPanelDrawsItsTogglesReadably:*TheSteeringStickDrawsItsRingAndKnobWhereThePlayerDrags:*TheDebugPanelListsEveryCommandReadably'
 )
 
 # Every display test is its own process, as ctest runs them: "binary|test" lines.

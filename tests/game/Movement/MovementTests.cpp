@@ -7,6 +7,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/SplinePath.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentFolder.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/Registration.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/di/Container.h"
 #include "engine/base/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +23,7 @@
 #include "game/Movement/MoveOverSpline.h"
 #include "game/Movement/SpeedConfig.h"
 #include "game/Movement/TimedSpeed.h"
+#include "game/Registration.h"
 
 namespace Quellar::Scripts {
 namespace {
@@ -336,6 +344,54 @@ TEST_F(SplineTest, TakingControlStopsTheCarWithStateNone) {
     const float at = mover.CurrentDistance();
     Steps(10);
     EXPECT_FLOAT_EQ(mover.CurrentDistance(), at);
+}
+
+TEST(MovementContent, AuthoredMoversReadTheirRoutesAndSpeedsAndASplineMoverStartsReset) {
+    engine::testing::ContentFolder content;
+    content.Write("configs/car_speed.json", R"({"$kind": "config", "$type": "RandomSpeedConfig",
+        "m_speedContext": {"Speed": 1, "TargetSpeedTime": 2,
+                           "TargetSpeedCurve": {"Keys": [{"Time": 0, "Value": 0}, {"Time": 1, "Value": 1}]}},
+        "m_speedRandomRange": {"Min": 3, "Max": 4}})");
+    content.Write("configs/walk_speed.json", R"({"$kind": "config", "$type": "SpeedConfig",
+        "m_speedContext": {"Speed": 2, "TargetSpeedTime": 1,
+                           "TargetSpeedCurve": {"Keys": [{"Time": 0, "Value": 1}, {"Time": 1, "Value": 1}]}}})");
+    content.Write("templates/route.json", R"({
+        "$kind": "template",
+        "name": "Route",
+        "components": [{"$type": "SplinePath", "m_description": {"Knots": [{"Position": [0, 0, 0]}, {"Position": [0, 0, 8]}]}}],
+        "children": [
+            {"name": "Car", "components": [{"$type": "MoveOverSpline", "m_spline": "", "m_target": "Car",
+                                            "m_ignoreRaycast": true, "m_speedConfig": "configs/car_speed"}]},
+            {"name": "Walker", "components": [{"$type": "MoveByWaypoint", "m_target": "Walker", "m_rotateTime": 0.5,
+                "m_speedConfig": "configs/walk_speed",
+                "m_waypoints": [{"Point": "A", "TimeToNext": 1}, {"Point": "B", "TimeToNext": 2}]}]},
+            {"name": "A", "transform": {"position": [0, 0, 0]}},
+            {"name": "B", "transform": {"position": [3, 0, 4]}}
+        ]
+    })");
+    engine::TypeRegistry types;
+    engine::RegisterEngineTypes(types);
+    RegisterGameTypes(types);
+    engine::AssetDatabase assets(content.Root(), &types);
+    engine::RegisterEngineLoaders(assets);
+    engine::Scene scene;
+    engine::Container container;
+    engine::SceneObject& route =
+        engine::Instantiate(assets.Load<engine::ObjectTemplate>("templates/route"), container, scene);
+
+    auto& car = *route.Find("Car")->GetComponent<MoveOverSpline>();
+    EXPECT_EQ(car.Spline(), route.GetComponent<engine::SplinePath>());
+    EXPECT_EQ(car.CurrentState(), MoveOverSpline::State::None);
+    EXPECT_GE(car.Speed().Context().Speed, 3.0f);
+    EXPECT_LE(car.Speed().Context().Speed, 4.0f);
+    EXPECT_FLOAT_EQ(car.Speed().Context().TargetSpeedTime, 2.0f);
+
+    auto& walker = *route.Find("Walker")->GetComponent<MoveByWaypoint>();
+    ASSERT_EQ(walker.WaypointsTransforms().size(), 2u);
+    EXPECT_FLOAT_EQ(walker.PathLength(), 5.0f);
+    EXPECT_FLOAT_EQ(walker.Speed().EvaluateAt(1.0f), 2.0f);
+    walker.Move();
+    EXPECT_FLOAT_EQ(walker.PathTween().Duration(), 3.0f);
 }
 
 }  // namespace

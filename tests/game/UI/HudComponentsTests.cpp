@@ -5,6 +5,11 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/platform/Device.h"
+#include "framework/Haptic/Haptics.h"
+#include "framework/Haptic/HapticsController.h"
+#include "game/UI/Hud/HapticsButton.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -139,6 +144,51 @@ TEST(MultipleTargetGraphic, ItsTintAndItsCrossFadesReachEveryTarget) {
     scene.Run(40, 1.0 / 60.0);
     EXPECT_NEAR(a.Tint().w, 0.0f, 1e-4f);
     EXPECT_NEAR(group.Tint().w, 0.0f, 1e-4f);
+}
+
+/// Records the phone vibrations asked for.
+class RecordingVibrator : public engine::IVibratorService {
+public:
+    void Vibrate(std::int64_t ms) override { Calls.push_back("vibrate " + std::to_string(ms)); }
+    void Vibrate(std::span<const std::int64_t>, int) override { Calls.push_back("pattern"); }
+    void VibrateOneShot(std::int64_t ms, int amplitude) override {
+        Calls.push_back("oneshot " + std::to_string(ms) + " " + std::to_string(amplitude));
+    }
+    void VibrateWaveform(std::span<const std::int64_t>, int) override { Calls.push_back("waveform"); }
+    void VibrateDefault() override { Calls.push_back("default"); }
+    void Cancel() override { Calls.push_back("cancel"); }
+    bool HasVibrator() override { return true; }
+    std::vector<std::string> Calls;
+};
+
+TEST(HapticsButton, EachClickPopsAndWithoutAControllerAClickIsJustAClick) {
+    RecordingVibrator vibrator;
+    engine::DeviceInfo phone;
+    phone.Platform = engine::DevicePlatform::Android;
+    phone.OperatingSystem = "Android OS 13 / API-33";
+    phone.Vibrator = &vibrator;
+    engine::ScopedDevice scoped(phone);
+    Corvane::Haptics::ResetForTests();
+
+    engine::Scene scene;
+    engine::Container container;
+    auto& haptics = scene.CreateObject("haptics").AddComponent<Corvane::HapticsController>();
+    container.BindInstance(haptics);
+    engine::RectTransform& rect = UiObject(scene, "button");
+    rect.GetObject().SetActive(false);
+    auto& button = rect.GetObject().AddComponent<engine::Button>();
+    container.InjectComponent(rect.GetObject().AddComponent<HapticsButton>());
+    rect.GetObject().SetActive(true);
+    button.Click();
+    button.Click();
+    EXPECT_EQ(vibrator.Calls, (std::vector<std::string>{"oneshot 50 -1", "oneshot 50 -1"}));
+
+    engine::RectTransform& plain = UiObject(scene, "plain");
+    auto& other = plain.GetObject().AddComponent<engine::Button>();
+    plain.GetObject().AddComponent<HapticsButton>();
+    other.Click();
+    EXPECT_EQ(vibrator.Calls.size(), 2u);
+    Corvane::Haptics::ResetForTests();
 }
 
 }  // namespace

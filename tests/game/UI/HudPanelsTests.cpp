@@ -20,6 +20,9 @@
 #include "game/UI/Hud/DebugPanel.h"
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/UI/Hud/TextHintPanel.h"
+#include "game/UI/OneButtonPanel.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/ui/UiImage.h"
 
 namespace Quellar::Scripts::shelltests {
 namespace {
@@ -158,6 +161,21 @@ TEST_F(HudFixture, AHintRisesFadesOverItsSecondHalfAndHidesAndTheNextHintIsVisib
     Steps(6);
     EXPECT_EQ(again.TextElement()->GetText(), "Fly to the farm!");
     EXPECT_NEAR(again.TextElement()->Color().w, 1.0f, 0.01f);
+}
+
+TEST_F(HudFixture, AOneButtonPromptShowsItsIconOnlyWhenGivenASprite) {
+    StartWithInput();
+    auto& button = Service<Corvane::UIController>().ShowPanel<OneButtonPanel>(false);
+    engine::SceneObject& icon = *button.GetObject().Find("Button/Icon");
+    button.Initialize("Enter");
+    EXPECT_EQ(button.GetText(), "Enter");
+    EXPECT_FALSE(icon.ActiveSelf());
+    const engine::Sprite& ring = m_assets->Load<engine::SpriteAsset>("sprites/ring").GetSprite();
+    button.Initialize("Launch", ring);
+    EXPECT_EQ(button.GetText(), "Launch");
+    EXPECT_TRUE(icon.ActiveSelf());
+    ASSERT_TRUE(icon.GetComponent<engine::UiImage>()->GetSprite().has_value());
+    EXPECT_EQ(icon.GetComponent<engine::UiImage>()->GetSprite()->texture, ring.texture);
 }
 
 }  // namespace

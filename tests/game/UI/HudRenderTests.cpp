@@ -1,5 +1,5 @@
-// The steering stick drawn by the OpenGL renderer over the start scene while the player drags it, with
-// a hint text over it, written as a PNG for a person to look at.
+// HUD panels drawn by the OpenGL renderer over the start scene, written as PNGs for a person to look at:
+// the steering stick while the player drags it (with a hint text), and the debug panel.
 #include "game/States/StartSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiFrame.h"
 #include "framework/UI/UIController.h"
+#include "game/UI/Hud/DebugPanel.h"
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/UI/Hud/TextHintPanel.h"
 #include "support/RenderedCheck.h"
@@ -70,6 +71,37 @@ TEST_F(StartSceneFixture, TheSteeringStickDrawsItsRingAndKnobWhereThePlayerDrags
 
         const std::filesystem::path path =
             engine::testing::WriteCheckScreenshot(*renderer, "steering_stick.png", "steering stick");
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        m_scene.reset();
+    }
+}
+
+TEST_F(StartSceneFixture, TheDebugPanelListsEveryCommandReadably) {
+    const engine::testing::RenderedCheckWindow window;
+    if (!window) {
+        GTEST_SKIP() << window.Unavailable();
+    }
+    {
+        auto renderer = std::make_unique<engine::GlRenderer>(window.Get());
+        StartUp();
+        engine::UiDrawList ui;
+        const auto frames = [&](int count) {
+            for (int frame = 0; frame < count; ++frame) {
+                m_scene->Step(1.0 / 60.0);
+                const glm::vec2 pixels(renderer->FrameSize());
+                engine::BuildSceneUiDrawList(*m_scene, pixels, ui);
+                renderer->Render(*m_scene, &ui);
+                window.Get().Swap();
+            }
+        };
+        frames(70);
+        ASSERT_TRUE(Flow().IsInState("MainState"));
+        DebugPanel& panel = Service<Corvane::UIController>().ShowPanel<DebugPanel>(false);
+        frames(40);  // the loading screen's logo fades out meanwhile
+        EXPECT_EQ(panel.Buttons().size(), DescribeEnum(Command{}).Entries().size());
+        EXPECT_FALSE(m_log.Contains("OpenGL error"));
+        const std::filesystem::path path =
+            engine::testing::WriteCheckScreenshot(*renderer, "debug_panel.png", "debug panel");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         m_scene.reset();
     }
