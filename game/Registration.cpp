@@ -22,6 +22,7 @@
 #include "game/Objects/ObjectsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
 #include "game/Player/SaucerVisualsRegistration.h"
+#include "game/Player/PlayerMovementRegistration.h"
 #include "game/States/ShellRegistration.h"
 #include "game/Tasks/TaskCompanions.h"
 #include "game/Tasks/TaskController.h"
@@ -72,6 +73,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPlayerTypes(types);
     RegisterObjectsTypes(types);
     RegisterSaucerVisualsTypes(types);
+    RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();

@@ -122,6 +122,24 @@ CONTAINER_IDS = {
 }
 
 
+# The big buildings are solid boxes, so that the saucer's hover probe touches them and the saucer flies
+# over their roofs. Sizes in each model's own units, standing on y = 0 (the building's scale scales them).
+BUILDING_COLLIDERS = {
+    "models/farmhouse": [4.4, 4.2, 3.6],
+    "models/barn": [3.0, 3.0, 4.0],
+    "models/silo": [1.8, 6.0, 1.8],
+    "models/windmill": [1.4, 6.2, 1.4],
+    "models/well": [1.4, 2.5, 1.4],
+}
+
+
+def building(name, mesh, position, yaw=0.0, scale=None):
+    size = BUILDING_COLLIDERS[mesh]
+    block = decoration(name, mesh, position, yaw, scale)
+    block["components"].append({"$type": "BoxCollider", "m_size": r3(size), "m_center": r3([0, size[1] / 2, 0])})
+    return block
+
+
 class Layout:
     """Collects the groups of props; `place` records one prop of a kind at a pose."""
 
@@ -295,7 +313,7 @@ def build_props(rng):
 
 
 def build_static():
-    """Ground, paths, fields and buildings: drawn, not sinkable."""
+    """Ground, paths, fields and buildings: drawn, not sinkable; the ground and the buildings are solid."""
     ground = {"name": "Ground", "transform": transform(scale=[GROUND_SIZE, 1, GROUND_SIZE]),
               "components": [renderer("meshes/plane", "materials/grass"),
                              {"$type": "BoxCollider", "m_size": [1, 0.2, 1], "m_center": [0, -0.1, 0]}]}
@@ -317,12 +335,12 @@ def build_static():
         decoration("PloughedSouthEast", "models/field_rows", [10, 0, -16], scale=[1.0, 1, 0.9]),
     ]}
     buildings = {"name": "Buildings", "children": [
-        decoration("Farmhouse", "models/farmhouse", [-7, 0, 19]),
-        decoration("Barn", "models/barn", [7, 0, 19], scale=1.5),
-        decoration("Silo", "models/silo", [11.6, 0, 24.0]),
-        decoration("SiloSmall", "models/silo", [13.6, 0, 24.4], scale=[0.8, 0.8, 0.8]),
-        decoration("Windmill", "models/windmill", [-14, 0, 27], yaw=15),
-        decoration("Well", "models/well", [-2.6, 0, 13.4]),
+        building("Farmhouse", "models/farmhouse", [-7, 0, 19]),
+        building("Barn", "models/barn", [7, 0, 19], scale=1.5),
+        building("Silo", "models/silo", [11.6, 0, 24.0]),
+        building("SiloSmall", "models/silo", [13.6, 0, 24.4], scale=[0.8, 0.8, 0.8]),
+        building("Windmill", "models/windmill", [-14, 0, 27], yaw=15),
+        building("Well", "models/well", [-2.6, 0, 13.4]),
     ]}
     assert half > 0
     return [ground, paths, fields, buildings]

@@ -45,9 +45,8 @@ public:
 private:
     void UpdatePose(Scene& scene);
 
-    std::vector<Ref<CameraRig>> m_rigs;
-    std::vector<Ref<CameraRigBrain>> m_brains;  // cameras that show the pose; dead ones dropped  // rigs of
-                                                // this scene that became live; dead ones dropped
+    std::vector<Ref<CameraRig>> m_rigs;          // rigs of this scene that became live; dead ones dropped
+    std::vector<Ref<CameraRigBrain>> m_brains;  // cameras that show the pose; dead ones dropped
     uint64_t m_nextLiveOrder = 0;
     CameraPose m_pose;
     Ref<CameraRig> m_active;

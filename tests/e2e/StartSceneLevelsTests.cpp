@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "app/GameApp.h"
 #include "engine/assets/AssetDatabase.h"
@@ -13,6 +15,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Context.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputReplay.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Joystick.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/Registration.h"
 #include "game/Levels/LevelInstaller.h"
@@ -23,15 +30,19 @@
 #include "framework/UI/UIController.h"
 #include "game/Player/PlayerConfig.h"
 #include "game/Player/PlayerController.h"
+#include "game/Player/PlayerMovement.h"
+#include "game/UI/Hud/PlayerControlPanel.h"
+#include "game/Upgrades/UpgradeController.h"
 #include "game/UI/PlayerPanel.h"
 #include "game/Upgrades/PlayerData.h"
 
 namespace Quellar {
 namespace {
 
-/// Builds the start scene, runs `body` with its level controller, and tears the scene down.
+/// Builds the start scene (after `prepare` has added its own systems to the empty scene), runs `body` with
+/// its level controller, and tears the scene down.
 template <class Body>
-void WithStartScene(Body body) {
+void WithStartScene(Body body, const std::function<void(engine::Scene&)>& prepare = {}) {
     engine::TypeRegistry& types = engine::TypeRegistry::Default();
     RegisterEverything(types);
     engine::AssetDatabase assets(engine::AssetDatabase::DefaultRoot(), &types);
@@ -41,6 +52,9 @@ void WithStartScene(Body body) {
     project.BindInstance(assets);
     engine::Scene scene;
     scene.AddSystem<engine::AudioSystem>(audio);
+    if (prepare) {
+        prepare(scene);
+    }
     BuildStartScene(assets, scene, project);
     scene.Run(2, 1.0 / 60.0);
     auto* context = scene.Roots().front()->GetComponentInChildren<engine::SceneContext>(true);
@@ -157,6 +171,110 @@ TEST(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainerRi
                         ->GetComponent<Scripts::DestroyableObjectsContainer>();
         EXPECT_EQ(far->ActiveObjects(), far->TotalObjects());
     });
+/// A recording at 540 x 960 and 60 frames a second: each step is (frames, the events of its first frame).
+std::string Recording(const std::vector<std::pair<int, std::string>>& steps) {
+    std::string text = "quellar-input 1\n";
+    int frame = 0;
+    for (const auto& [frames, events] : steps) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            text += "frame " + std::to_string(frame) + " 0.016666668\n";
+            if (frame == 0) {
+                text += "window 540 960\n";
+            }
+            if (i == 0) {
+                text += events;
+            }
+        }
+    }
+    return text;
+}
+
+/// The start scene fed frame by frame as the executable feeds it, with recorded input.
+class FlightRun {
+public:
+    explicit FlightRun(engine::Scene& scene) : m_scene(scene) {}
+    /// Plays the recorded frames up to `end` (not included).
+    void PlayTo(const engine::InputReplay& replay, int64_t end) {
+        for (; m_played < end; ++m_played) {
+            m_input.BeginFrame();
+            replay.Feed(m_input);
+            const glm::vec2 window = m_input.WindowSize();
+            m_joystick.Update(m_input,
+                              {Scripts::PlayerControlPanel::JoystickCanvasWidth,
+                               Scripts::PlayerControlPanel::JoystickCanvasWidth * window.y / window.x});
+            m_scene.Step(replay.FrameDelta(m_input.Frame()).value_or(1.0 / 60.0));
+        }
+    }
+    int64_t m_played = 0;
+    engine::Input m_input;
+    engine::Joystick m_joystick;
+    engine::Scene& m_scene;
+};
+
+TEST(StartSceneLevels, TheSaucerFliesWhereTheStickPushesAtItsUpgradedSpeedAndHoversOverTheBarn) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-flight";
+    std::filesystem::remove_all(data);
+    engine::ScopedDataFolder folder(data);
+    engine::ScopedLogCapture log;
+    std::unique_ptr<FlightRun> run;
+    WithStartScene(
+        [&run](engine::Scene& scene, Scripts::LevelsController& levels) {
+            // The game's own flow opens the first level and spawns the saucer; the stick idles meanwhile.
+            const engine::InputReplay replay = engine::InputReplay::Parse(Recording({{300, ""},
+                                                                                     {120, "key_down D\n"},
+                                                                                     {30, "key_up D\n"},
+                                                                                     {60, "down 270 600\n"},
+                                                                                     {1, "move 270 525\n"},
+                                                                                     {59, ""},
+                                                                                     {1, "up 270 525\n"}}),
+                                                                          "flight");
+            engine::SceneObject* saucer = nullptr;
+            while (run->m_played < 300 && !saucer) {
+                run->PlayTo(replay, run->m_played + 10);
+                Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+                saucer = level ? level->GetObject().Find("PlayerSpawn/Saucer") : nullptr;
+            }
+            ASSERT_NE(saucer, nullptr);
+            run->PlayTo(replay, 300);
+            auto* player = saucer->GetComponent<Scripts::PlayerController>();
+            ASSERT_NE(player, nullptr);
+            auto* movement = player->Container()->TryResolve<Scripts::PlayerMovement>();
+            ASSERT_NE(movement, nullptr);
+            ASSERT_NE(movement->Panel(), nullptr) << "the movement reads the level's steering panel";
+            EXPECT_EQ(&movement->Panel()->Joystick(), &run->m_joystick);
+            engine::Transform& body = saucer->GetTransform();
+            // Over open ground the saucer has sunk from its spawn height to its lowest hover.
+            EXPECT_NEAR(body.Position().y, 3.0f, 0.05f);
+
+            // One speed upgrade: 6 becomes 7 units per second.
+            player->UpgradeController()->ForceUpgradeParameter(Scripts::Parameter::Speed);
+            const glm::vec3 start = body.Position();
+            run->PlayTo(replay, 360);  // D: the ramp (0.6 s) and more
+            const glm::vec3 second = body.Position();
+            run->PlayTo(replay, 420);  // a whole second at the top speed
+            const glm::vec3 end = body.Position();
+            EXPECT_GT(second.x, start.x + 3.0f) << "right on the stick is east, right on the screen";
+            EXPECT_NEAR(end.x - second.x, 7.0f, 0.2f);
+            EXPECT_NEAR(end.z, start.z, 1e-3f);
+            run->PlayTo(replay, 421);
+            EXPECT_EQ(movement->TargetBody()->Velocity(), glm::vec3(0.0f)) << "letting go stops at once";
+
+            // A drag up the screen flies north.
+            const glm::vec3 before = body.Position();
+            run->PlayTo(replay, 450);
+            run->PlayTo(replay, 571);
+            EXPECT_GT(body.Position().z, before.z + 4.0f);
+            EXPECT_NEAR(body.Position().x, before.x, 1e-3f);
+
+            // Over the barn (4.5 high) the saucer rises to 2.5 over its roof.
+            body.SetPosition({7.0f, body.Position().y, 19.0f});
+            scene.Run(240, 1.0 / 60.0);
+            EXPECT_NEAR(body.Position().y, 7.0f, 0.05f);
+        },
+        [&run](engine::Scene& scene) {
+            run = std::make_unique<FlightRun>(scene);
+            scene.AddSystem<engine::InputSystem>(run->m_input, run->m_joystick);
+        });
     for (const auto& line : log.Lines()) {
         EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
     }

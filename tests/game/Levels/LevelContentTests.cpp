@@ -121,8 +121,12 @@ TEST_F(LevelContentFixture, TheFirstLevelIsAFarmOfSinkablePropGroups) {
     ASSERT_NE(buildings, nullptr);
     EXPECT_NE(buildings->Find("Farmhouse"), nullptr);
     EXPECT_NE(buildings->Find("Barn"), nullptr);
+    // Buildings are solid, so the saucer's hover probe touches them and flies it over their roofs.
     for (const auto& building : buildings->Children()) {
-        EXPECT_EQ(building->GetComponent<engine::BoxCollider>(), nullptr) << building->Name();
+        const auto* solid = building->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(solid, nullptr) << building->Name();
+        EXPECT_FALSE(solid->IsTrigger()) << building->Name();
+        EXPECT_GT(solid->Size().y, 2.0f) << building->Name();
     }
 
     // Seen whole from high above, the props of one model draw as one instanced batch.
