@@ -171,6 +171,12 @@ TEST(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainerRi
                         ->GetComponent<Scripts::DestroyableObjectsContainer>();
         EXPECT_EQ(far->ActiveObjects(), far->TotalObjects());
     });
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
+    }
+    std::filesystem::remove_all(data);
+}
+
 /// A recording at 540 x 960 and 60 frames a second: each step is (frames, the events of its first frame).
 std::string Recording(const std::vector<std::pair<int, std::string>>& steps) {
     std::string text = "quellar-input 1\n";
@@ -248,6 +254,8 @@ TEST(StartSceneLevels, TheSaucerFliesWhereTheStickPushesAtItsUpgradedSpeedAndHov
 
             // One speed upgrade: 6 becomes 7 units per second.
             player->UpgradeController()->ForceUpgradeParameter(Scripts::Parameter::Speed);
+            // Over open meadow east of the pumpkins, where nothing sinks to slow the saucer down or up.
+            body.SetPosition({20.0f, body.Position().y, -10.0f});
             const glm::vec3 start = body.Position();
             run->PlayTo(replay, 360);  // D: the ramp (0.6 s) and more
             const glm::vec3 second = body.Position();
