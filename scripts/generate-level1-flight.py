@@ -24,32 +24,28 @@ REACH = 160.0
 # stick released. The saucer starts over the crossroads at the world origin.
 LEGS = [
     (0, 0, 5.0),      # the loading screen and the level's start
-    (1, -1, 1.2),     # to the bales on the verge south-east of the crossroads
-    (0, -1, 1.0),
+    (1, -0.5, 1.8),   # south-east over the bales on the verge to the pumpkin patch
+    (1, 0, 1.6),      # back and forth across the pumpkins, a beam's width apart
+    (0, -1, 0.4),
+    (-1, 0, 1.8),
+    (0, -1, 0.4),
+    (1, 0, 1.8),
+    (0, 1, 1.3),
+    (-1, 0, 1.8),
+    (0, 1, 0.4),
+    (1, 0, 1.8),
+    (-1, 0.1, 5.0),   # west along the verge, over the bales again, to the cabbage field
+    (0, -1, 0.5),
+    (1, 0, 1.6),      # back and forth across the cabbages
+    (0, -1, 0.4),
+    (-1, 0, 1.8),
+    (0, -1, 0.4),
+    (1, 0, 1.8),
+    (0, -1, 0.4),
+    (-1, 0, 1.8),
     (0, 1, 1.6),
-    (1, -0.3, 1.5),   # east into the pumpkin patch, then back and forth across it
-    (0, -1, 1.2),
-    (1, 0, 1.0),
-    (0, 1, 1.4),
-    (1, 0, 0.8),
-    (0, -1, 1.4),
-    (0.3, 1, 4.0),    # north to the hay yard
-    (1, 0, 1.2),
-    (0, 1, 1.0),
-    (-1, 0, 1.4),
-    (0, 1, 0.8),
-    (1, 0, 1.4),
-    (-1, 0.2, 3.2),   # west past the barn's barrels to the crate stack
-    (-1, 0.5, 1.0),
-    (0, -1, 0.6),
-    (-0.4, -1, 5.2),  # south-west to the cabbage field, then across it
-    (-1, 0, 1.0),
-    (0, -1, 1.2),
-    (-1, 0, 0.8),
-    (0, 1, 1.2),
-    (-1, 0, 0.8),
-    (0, -1, 1.2),
-    (0, 0, 19.0),     # hover while the last rides and pay-outs finish
+    (1, 0, 1.8),
+    (0, 0, 25.0),     # hover while the last rides and pay-outs finish
 ]
 
 
@@ -64,23 +60,24 @@ def frames():
     pressed = False
     for east, north, seconds in LEGS:
         count = round(seconds * FPS)
+        turn = 0
         for i in range(count):
             lines.append(f"frame {frame} {STEP}")
             if frame == 0:
                 lines.append(f"window {WINDOW[0]} {WINDOW[1]}")
-            if i == 0:
-                length = math.hypot(east, north)
-                if length == 0:
-                    if pressed:
-                        lines.append(f"up {fmt(CENTRE[0])} {fmt(CENTRE[1])}")
-                        pressed = False
-                else:
-                    if not pressed:
-                        lines.append(f"down {fmt(CENTRE[0])} {fmt(CENTRE[1])}")
-                        pressed = True
-                    x = CENTRE[0] + REACH * east / length
-                    y = CENTRE[1] - REACH * north / length
-                    lines.append(f"move {fmt(round(x, 3))} {fmt(round(y, 3))}")
+            length = math.hypot(east, north)
+            if i == 0 and length == 0 and pressed:
+                lines.append(f"up {fmt(CENTRE[0])} {fmt(CENTRE[1])}")
+                pressed = False
+            elif i == 0 and length > 0 and not pressed:
+                # The stick's base is where the press lands: the pull follows on the next frame.
+                lines.append(f"down {fmt(CENTRE[0])} {fmt(CENTRE[1])}")
+                pressed = True
+                turn = 1
+            elif length > 0 and i == turn:
+                x = CENTRE[0] + REACH * east / length
+                y = CENTRE[1] - REACH * north / length
+                lines.append(f"move {fmt(round(x, 3))} {fmt(round(y, 3))}")
             frame += 1
     return lines
 
