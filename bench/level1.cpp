@@ -1,7 +1,9 @@
-// A frame of level 1 in play: the saucer flying over the farm's props with the stick held, sinking what
-// its beam passes, the spiral riding and the HUD counting. Headless (null renderer), as the tests run.
+// A frame of level 1 in play: the recorded minute over the farm (the saucer sweeping the pumpkins and
+// cabbages, objects riding the spiral, the stash paying out, the HUD counting), replayed headless with
+// the null renderer as the tests run it. The time is that of the frames after the loading screen.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,54 +14,55 @@
 #include "app/GameSession.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
-#include "engine/input/Key.h"
+#include "engine/input/InputReplay.h"
 #include "engine/platform/DataFolder.h"
 
 namespace benchlevel1 {
 
 namespace fs = std::filesystem;
 
-constexpr double kFrame = 1.0 / 60.0;
+/// Frames before this one are the loading screen and the level's start, left out of the time.
+constexpr int64_t kFirstPlayFrame = 300;
 
-void Frames(Quellar::GameSession& session, int count) {
-    for (int i = 0; i < count; ++i) {
-        session.Input().BeginFrame();
-        session.Step(kFrame);
-    }
-}
-
-void Hold(Quellar::GameSession& session, engine::Key key, bool down) {
-    session.Input().Apply({down ? engine::InputEventType::KeyDown : engine::InputEventType::KeyUp, {}, key});
-}
-
-/// Frames of play after the level has loaded, the saucer flying a square over the props around the
-/// crossroads (east, north, west, south, two seconds each) without pause.
-void BM_Level1Frame(benchmark::State& state) {
+void BM_Level1RecordedFlight(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / ("quellar-bench-level1-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    engine::ScopedDataFolder folder(data);
+    const engine::InputReplay replay =
+        engine::InputReplay::Load(fs::path(QUELLAR_SOURCE_DIR) / "tests/e2e/recordings/level1-flight.rec");
     engine::ScopedLogCapture quiet;
-    Quellar::GameSession session(std::make_unique<engine::NullAudioDevice>());
-    session.Build();
-    Frames(session, 6 * 60);  // loading screen and level start
-    const engine::Key square[] = {engine::Key::D, engine::Key::W, engine::Key::A, engine::Key::S};
-    long frame = 0;
+    int64_t played = 0;
+    double seconds = 0.0;
     for (auto _ : state) {
-        const long leg = (frame / 120) % 4;
-        if (frame % 120 == 0) {
-            Hold(session, square[(leg + 3) % 4], false);
-            Hold(session, square[leg], true);
+        fs::remove_all(data);
+        engine::ScopedDataFolder folder(data);
+        Quellar::GameSession session(std::make_unique<engine::NullAudioDevice>());
+        session.Build();
+        engine::Input& input = session.Input();
+        auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            input.BeginFrame();
+            if (!replay.Feed(input)) {
+                break;
+            }
+            if (input.Frame() == kFirstPlayFrame) {
+                start = std::chrono::steady_clock::now();
+            }
+            session.Step(replay.FrameDelta(input.Frame()).value_or(1.0 / 60.0));
+            played += input.Frame() >= kFirstPlayFrame ? 1 : 0;
         }
-        session.Input().BeginFrame();
-        session.Step(kFrame);
-        ++frame;
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
     }
+    // The mean cost of one frame of play, and how many frames of play a second of CPU runs.
+    state.counters["frame_us"] = played > 0 ? seconds / static_cast<double>(played) * 1e6 : 0.0;
+    state.counters["frames_per_s"] = seconds > 0.0 ? static_cast<double>(played) / seconds : 0.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     fs::remove_all(data);
 }
-BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level1RecordedFlight)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace benchlevel1
 
