@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,9 +13,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/core/Scene.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiFrame.h"
 
 namespace engine::testing {
 
@@ -59,6 +62,33 @@ public:
 private:
     std::unique_ptr<Window> m_window;
     std::string m_unavailable;
+};
+
+/// Steps a scene and draws each frame, world and UI, into a check window as the game does. Make it
+/// before the scene and let it go before the window.
+class RenderedFrames {
+public:
+    explicit RenderedFrames(const RenderedCheckWindow& window)
+        : m_window(window.Get()), m_renderer(std::make_unique<GlRenderer>(window.Get())) {}
+
+    /// `count` frames of a 60th of a second; `before(frame)`, when given, runs ahead of each step.
+    void Run(Scene& scene, int count, const std::function<void(int)>& before = {}) {
+        for (int frame = 0; frame < count; ++frame) {
+            if (before) {
+                before(frame);
+            }
+            scene.Step(1.0 / 60.0);
+            BuildSceneUiDrawList(scene, glm::vec2(m_renderer->FrameSize()), m_ui);
+            m_renderer->Render(scene, &m_ui);
+            m_window.Swap();
+        }
+    }
+    GlRenderer& Renderer() const { return *m_renderer; }
+
+private:
+    Window& m_window;
+    std::unique_ptr<GlRenderer> m_renderer;
+    UiDrawList m_ui;
 };
 
 /// Writes the renderer's last frame as `name` in `$QUELLAR_SCREENSHOT_DIR` (made when missing), else in

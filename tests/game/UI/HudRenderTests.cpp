@@ -30,24 +30,18 @@ TEST_F(StartSceneFixture, TheSteeringStickDrawsItsRingAndKnobWhereThePlayerDrags
     {
         engine::Input input;
         engine::Joystick joystick;
-        auto renderer = std::make_unique<engine::GlRenderer>(window.Get());
+        engine::testing::RenderedFrames rendered(window);
         StartUp([&] { m_scene->AddSystem<engine::InputSystem>(input, joystick); });
-        engine::UiDrawList ui;
         const auto frames = [&](int count, auto&& events) {
-            for (int frame = 0; frame < count; ++frame) {
+            rendered.Run(*m_scene, count, [&](int frame) {
                 input.BeginFrame();
                 events(frame);
                 const glm::vec2 size = input.WindowSize();
                 joystick.Update(input, {1080.0f, 1080.0f * size.y / size.x});
-                m_scene->Step(1.0 / 60.0);
-                const glm::vec2 pixels(renderer->FrameSize());
-                engine::BuildSceneUiDrawList(*m_scene, pixels, ui);
-                renderer->Render(*m_scene, &ui);
-                window.Get().Swap();
-            }
+            });
         };
         const auto none = [](int) {};
-        input.SetWindowSize(glm::vec2(renderer->FrameSize()));
+        input.SetWindowSize(glm::vec2(rendered.Renderer().FrameSize()));
         frames(70, none);
         ASSERT_TRUE(Flow().IsInState("MainState"));
         auto& panels = Service<Corvane::UIController>();
@@ -69,8 +63,8 @@ TEST_F(StartSceneFixture, TheSteeringStickDrawsItsRingAndKnobWhereThePlayerDrags
         EXPECT_GT(panel.Vertical(), 0.3f);
         EXPECT_FALSE(m_log.Contains("OpenGL error"));
 
-        const std::filesystem::path path =
-            engine::testing::WriteCheckScreenshot(*renderer, "steering_stick.png", "steering stick");
+        const std::filesystem::path path = engine::testing::WriteCheckScreenshot(
+            rendered.Renderer(), "steering_stick.png", "steering stick");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         m_scene.reset();
     }
@@ -82,26 +76,16 @@ TEST_F(StartSceneFixture, TheDebugPanelListsEveryCommandReadably) {
         GTEST_SKIP() << window.Unavailable();
     }
     {
-        auto renderer = std::make_unique<engine::GlRenderer>(window.Get());
+        engine::testing::RenderedFrames frames(window);
         StartUp();
-        engine::UiDrawList ui;
-        const auto frames = [&](int count) {
-            for (int frame = 0; frame < count; ++frame) {
-                m_scene->Step(1.0 / 60.0);
-                const glm::vec2 pixels(renderer->FrameSize());
-                engine::BuildSceneUiDrawList(*m_scene, pixels, ui);
-                renderer->Render(*m_scene, &ui);
-                window.Get().Swap();
-            }
-        };
-        frames(70);
+        frames.Run(*m_scene, 70);
         ASSERT_TRUE(Flow().IsInState("MainState"));
         DebugPanel& panel = Service<Corvane::UIController>().ShowPanel<DebugPanel>(false);
-        frames(40);  // the loading screen's logo fades out meanwhile
+        frames.Run(*m_scene, 40);  // the loading screen's logo fades out meanwhile
         EXPECT_EQ(panel.Buttons().size(), DescribeEnum(Command{}).Entries().size());
         EXPECT_FALSE(m_log.Contains("OpenGL error"));
         const std::filesystem::path path =
-            engine::testing::WriteCheckScreenshot(*renderer, "debug_panel.png", "debug panel");
+            engine::testing::WriteCheckScreenshot(frames.Renderer(), "debug_panel.png", "debug panel");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         m_scene.reset();
     }

@@ -25,31 +25,21 @@ TEST_F(StartSceneFixture, TheSettingsPanelDrawsItsTogglesReadably) {
         GTEST_SKIP() << window.Unavailable();
     }
     {
-        auto renderer = std::make_unique<engine::GlRenderer>(window.Get());
+        engine::testing::RenderedFrames frames(window);
         StartUp();
-        engine::UiDrawList ui;
-        const auto frames = [&](int count) {
-            for (int frame = 0; frame < count; ++frame) {
-                m_scene->Step(1.0 / 60.0);
-                const glm::vec2 pixels(renderer->FrameSize());
-                engine::BuildSceneUiDrawList(*m_scene, pixels, ui);
-                renderer->Render(*m_scene, &ui);
-                window.Get().Swap();
-            }
-        };
-        frames(70);
+        frames.Run(*m_scene, 70);
         ASSERT_TRUE(Flow().IsInState("MainState"));
         SettingsPanel& panel = Service<Corvane::UIController>().ShowPanel<SettingsPanel>();
         panel.GetObject().Find("Window/Vibration/Toggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
         panel.GetObject().Find("Window/Sound/Toggle")->GetComponent<engine::Toggle>()->SetIsOn(false);
-        frames(40);
+        frames.Run(*m_scene, 40);
         EXPECT_FALSE(panel.IsVibrate());
         EXPECT_TRUE(panel.IsSound());
         EXPECT_EQ(panel.Context().State, Corvane::AnimatorState::Showed);
         EXPECT_FALSE(m_log.Contains("OpenGL error"));
 
         const std::filesystem::path path =
-            engine::testing::WriteCheckScreenshot(*renderer, "settings_panel.png", "settings");
+            engine::testing::WriteCheckScreenshot(frames.Renderer(), "settings_panel.png", "settings");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
         m_scene.reset();
     }

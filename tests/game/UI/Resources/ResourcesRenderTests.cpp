@@ -27,21 +27,11 @@ TEST_F(StartSceneFixture, TheCounterRowAndRewardParticlesDrawReadably) {
         GTEST_SKIP() << window.Unavailable();
     }
     {
-        auto renderer = std::make_unique<engine::GlRenderer>(window.Get());
+        engine::testing::RenderedFrames frames(window);
         StartUp();
-        engine::UiDrawList ui;
-        const auto frames = [&](int count) {
-            for (int frame = 0; frame < count; ++frame) {
-                m_scene->Step(1.0 / 60.0);
-                const glm::vec2 pixels(renderer->FrameSize());
-                engine::BuildSceneUiDrawList(*m_scene, pixels, ui);
-                renderer->Render(*m_scene, &ui);
-                window.Get().Swap();
-            }
-        };
-        frames(70);
+        frames.Run(*m_scene, 70);
         ASSERT_TRUE(Flow().IsInState("MainState"));
-        EXPECT_EQ(renderer->FrameSize(), glm::ivec2(540, 960));
+        EXPECT_EQ(frames.Renderer().FrameSize(), glm::ivec2(540, 960));
         auto& wallet = Service<GameResourcesController>();
         wallet.GetResource(CurrencyType::Money).Set(1250);
         wallet.GetResource(CurrencyType::DNA).Set(36);
@@ -49,7 +39,7 @@ TEST_F(StartSceneFixture, TheCounterRowAndRewardParticlesDrawReadably) {
         auto& panels = Service<Corvane::UIController>();
         ResourcesPanel& row = panels.ShowPanel<ResourcesPanel>(
             m_assets->Load<engine::ObjectTemplate>("ui/resources/resources_row"));
-        frames(40);
+        frames.Run(*m_scene, 40);
         ASSERT_EQ(row.ResourceElements().size(), 3u);
         EXPECT_EQ(row.ResourceElements()[0]->TextField()->GetText(), "1250");
 
@@ -58,14 +48,14 @@ TEST_F(StartSceneFixture, TheCounterRowAndRewardParticlesDrawReadably) {
         BigResourcePanel& big = panels.ShowPanel<BigResourcePanel>();
         big.SetStartPosition(row.GetTransform().Position() + glm::vec3(300.0f, -900.0f, 0.0f));
         big.AutoEmit(CurrencyType::DNA, 5, {});
-        frames(16);  // the particles are out and on their way
+        frames.Run(*m_scene, 16);  // the particles are out and on their way
         EXPECT_GT(particles.ParticleHost()->Outstanding(), 0);
         EXPECT_FALSE(m_log.Contains("OpenGL error"));
 
-        const std::filesystem::path path =
-            engine::testing::WriteCheckScreenshot(*renderer, "resource_counters.png", "resource counters");
+        const std::filesystem::path path = engine::testing::WriteCheckScreenshot(
+            frames.Renderer(), "resource_counters.png", "resource counters");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        frames(90);
+        frames.Run(*m_scene, 90);
         EXPECT_EQ(wallet.GetResource(CurrencyType::Money).Amount(), 1290);
         EXPECT_EQ(row.ResourceElements()[0]->TextField()->GetText(), "1290");
         m_scene.reset();
