@@ -25,6 +25,7 @@
 #include "game/Player/IFightController.h"
 #include "game/Player/IMoveAnimations.h"
 #include "game/Player/PlayerConfig.h"
+#include "game/Player/PlayerLevelController.h"
 #include "game/Player/ResourcesStashController.h"
 #include "game/Tasks/TaskObjectiveContext.h"
 #include "game/UI/PlayerPanel.h"
@@ -88,6 +89,7 @@ void PlayerController::InjectDependencies(engine::Container& container) {
     m_stashController.Reset(container.TryResolve<ResourcesStashController>());
     m_fightController.Reset(container.TryResolve<IFightController>());
     m_energyController.Reset(container.TryResolve<IEnergyController>());
+    m_playerLevelController.Reset(container.TryResolve<Scripts::PlayerLevelController>());
     m_moveAnimations.Reset(container.TryResolve<IMoveAnimations>());
     m_signalController.Reset(container.TryResolve<SignalController>());
     m_gameResourcesController.Reset(container.TryResolve<GameResourcesController>());

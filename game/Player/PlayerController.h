@@ -42,6 +42,7 @@ class IFightController;
 class IMoveAnimations;
 class LevelCameraConfig;
 class PlayerConfig;
+class PlayerLevelController;
 class PlayerPanel;
 class ResourcesStashController;
 class SignalController;
@@ -140,6 +141,8 @@ public:
     SpiralController* Spiral() const { return m_spiral.Get(); }
     ResourcesStashController* Stash() const { return m_stashController.Get(); }
     IEnergyController* EnergyController() const { return m_energyController.Get(); }
+    /// The pilot's experience level, bound in the saucer's container; null when it has none.
+    Scripts::PlayerLevelController* PlayerLevelController() const { return m_playerLevelController.Get(); }
     IMoveAnimations* MoveAnimations() const { return m_moveAnimations.Get(); }
     Scripts::UpgradeController* UpgradeController() const { return m_upgradeController.Get(); }
     engine::Container* Container() const { return m_diContainer.Get(); }
@@ -187,6 +190,7 @@ private:
     engine::Ref<SignalController> m_signalController;
     engine::Ref<GameResourcesController> m_gameResourcesController;
     engine::Ref<IEnergyController> m_energyController;
+    engine::Ref<Scripts::PlayerLevelController> m_playerLevelController;
     engine::Ref<IMoveAnimations> m_moveAnimations;
     engine::Ref<engine::Container> m_diContainer;
     engine::Ref<ResourcesStashController> m_stashController;

@@ -5,6 +5,7 @@
 #include "game/Player/PlayerConfig.h"
 #include "game/Player/PlayerController.h"
 #include "game/Player/PlayerInstaller.h"
+#include "game/Player/PlayerLevelController.h"
 #include "game/Player/PlayerTrigger.h"
 #include "game/Player/ResourcesStashController.h"
 #include "game/Player/SinkableObject.h"
@@ -21,6 +22,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<TentacleSinkZoneConfig>();
     types.Register<PlayerController>();
     types.Register<PlayerInstaller>();
+    types.Register<PlayerLevelController>();
     types.Register<PlayerTrigger>();
     types.Register<MonoPlayerTrigger>();
     types.Register<ResourcesStashController>();

@@ -29,7 +29,9 @@
 #include "game/Levels/LevelData.h"
 #include "game/Levels/SaveSignal.h"
 #include "game/Player/PlayerConfig.h"
+#include "game/Levels/PlayerLevelConfig.h"
 #include "game/Player/PlayerController.h"
+#include "game/Player/PlayerLevelController.h"
 #include "game/Registration.h"
 #include "game/Tasks/TaskObjectiveContext.h"
 #include "game/Upgrades/UpgradeConfig.h"
@@ -93,6 +95,7 @@ protected:
         container.BindInstance(wallet);
         container.BindInstance(m_level);
         container.BindInstance(Levels());
+        container.BindInstance(m_assets->Load<PlayerLevelConfig>("levels/player_levels"));
         auto& level = scene.CreateObject("Level");
         auto& spawn = scene.CreateObject("Spawn", &level);
         spawn.GetTransform().SetPosition({1.0f, 4.0f, 2.0f});
@@ -147,7 +150,31 @@ TEST_F(SaucerSpawnFixture, AFirstStartSpawnsALevelZeroSaucerWithEveryParameterAt
     EXPECT_EQ(player->GetTransform().Position(), glm::vec3(1.0f, 4.0f, 2.0f));
     ASSERT_NE(player->Camera(), nullptr);
     EXPECT_EQ(player->Camera()->Follow(), &player->CameraTarget()->GetTransform());
-    EXPECT_FALSE(Saved().has_value());  // a fresh record is written only when something saves it
+    // The pilot's level writes the fresh record once at start, at level 1.
+    ASSERT_TRUE(Saved().has_value());
+    EXPECT_EQ(Saved()->Level, 1);
+    EXPECT_EQ(Saved()->UpgradeLevel, 0);
+}
+
+TEST_F(SaucerSpawnFixture, TheSaucerCarriesThePilotLevelOnTheBundledTable) {
+    UpgradeController& upgrades = Start();
+    PlayerController* player = upgrades.Player();
+    ASSERT_NE(player, nullptr);
+    PlayerLevelController* level = player->PlayerLevelController();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Level().Value(), 1);
+    EXPECT_EQ(level->NextPlayerLevelContext(), (PlayerLevelContext{2, 50}));
+    EXPECT_FALSE(m_log.Contains("player level stays off"));
+
+    Corvane::IntGameResource& xp =
+        m_run->Container.Resolve<GameResourcesController>().GetResource(CurrencyType::XP);
+    xp.Add(50);
+    EXPECT_EQ(level->Level().Value(), 2);
+    EXPECT_EQ(xp.Amount(), 0);
+    EXPECT_EQ(upgrades.GetPlayerData().Level, 2);
+    EXPECT_EQ(Saved()->Level, 2);
+    ASSERT_EQ(m_run->Tasks.size(), 1u);
+    EXPECT_TRUE(m_run->Tasks[0].Equals(ObjectiveType::Reach, EntityGroup::Level, 2));
 }
 
 TEST_F(SaucerSpawnFixture, AnOlderSaveGainsStepZeroRecordsAndKeepsItsSteps) {
