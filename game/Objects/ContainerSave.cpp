@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -38,17 +39,17 @@ void ContainerSave::Subscribe() {
     container->SubscribeToState(
         [self](DestroyableObjectsContainer&, DestroyableObjectsContainer::State state) {
             if (ContainerSave* save = self.Get()) {
-                save->OnState(static_cast<std::int32_t>(state));
+                save->OnState(state);
             }
         },
         *this);
 }
 
-void ContainerSave::OnState(std::int32_t state) {
+void ContainerSave::OnState(ContainerState state) {
     if (!m_data) {
         return;  // not initialised: nothing to keep it in
     }
-    m_data->State = static_cast<ContainerState>(state);
+    m_data->State = state;
     if (m_saveCallback) {
         m_saveCallback();
     }
@@ -64,7 +65,7 @@ void ContainerSave::Initialize(const Option<Corvane::IGameSave*>& save) {
         if (!record) {
             engine::WriteLog(
                 engine::LogChannel::Error,
-                "[Quellar::Scripts::ContainerSave] '" + GetObject().Name() + "' (ID " +
+                "[" + engine::TypeNameOf<ContainerSave>().Full + "] '" + GetObject().Name() + "' (ID " +
                     std::to_string(m_uniqueID) +
                     "): the saved record is not a container's record; the container starts anew");
         }
@@ -147,9 +148,10 @@ void ContainerSaveController::InitializeFromData() {
             }
         }
         if (found && !found->Data) {
-            Log("The saved record of container " + std::to_string(save->ID()) +
-                    " is empty; the container starts anew",
-                SavesColor, Corvane::LogLevel::Error);
+            engine::WriteLog(engine::LogChannel::Error,
+                             "[" + engine::TypeNameOf<ContainerSaveController>().Full +
+                                 "] The saved record of container " + std::to_string(save->ID()) +
+                                 " is empty; the container starts anew");
         }
         if (found) {
             save->Initialize(Option<Corvane::IGameSave*>::Some(found->Data.get()));

@@ -56,7 +56,7 @@ private:
     /// Subscribes to the container's state once: at `Initialize` or at creation, whichever comes first,
     /// so that a level's restore is heard before the callback is connected and saves nothing.
     void Subscribe();
-    void OnState(std::int32_t state);
+    void OnState(ContainerState state);
 
     engine::Ref<DestroyableObjectsContainer> m_container;
     std::int32_t m_uniqueID = 0;

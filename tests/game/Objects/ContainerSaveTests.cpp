@@ -138,6 +138,7 @@ TEST_F(ContainerSaveFixture, ARecordOfAnotherKindIsAnErrorAndCountsAsNoneWhileTh
     add(7, std::make_unique<LevelData>(3));  // a record of another kind where a container's is expected
     add(8, sunk());
     add(999, sunk());  // a container the level no longer has
+    add(9, nullptr);   // an entry a broken file left without its record
     LevelData& loaded = Restart(levels);
 
     DestroyableObjectsContainer& wrong = MakeGroup(3, "Wrong", true);
@@ -146,15 +147,21 @@ TEST_F(ContainerSaveFixture, ARecordOfAnotherKindIsAnErrorAndCountsAsNoneWhileTh
     ContainerSave& wrongSave = AddSave(wrong, 7);
     ContainerSave& yardSave = AddSave(yard, 8);
     ContainerSave& yardTooSave = AddSave(yardToo, 8);
+    DestroyableObjectsContainer& empty = MakeGroup(1, "Empty", true);
+    ContainerSave& emptySave = AddSave(empty, 9);
     {
         engine::ScopedLogCapture log;
-        Join({&wrongSave, &yardSave, &yardTooSave}, loaded);
-        ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_EQ(log.Lines()[0].Channel, engine::LogChannel::Error);
+        Join({&wrongSave, &yardSave, &yardTooSave, &emptySave}, loaded);
+        ASSERT_EQ(log.Lines().size(), 2u);
+        for (const engine::ScopedLogCapture::Line& line : log.Lines()) {
+            EXPECT_EQ(line.Channel, engine::LogChannel::Error) << line.Text;
+        }
         EXPECT_TRUE(log.Contains("[Quellar::Scripts::ContainerSave]"));
         EXPECT_TRUE(log.Contains("not a container's record"));
+        EXPECT_TRUE(log.Contains(
+            "[Quellar::Scripts::ContainerSaveController] The saved record of container 9 is empty"));
     }
-    for (DestroyableObjectsContainer* group : {&wrong, &yard, &yardToo}) {
+    for (DestroyableObjectsContainer* group : {&wrong, &yard, &yardToo, &empty}) {
         group->GetObject().SetActive(true);
     }
     EXPECT_EQ(m_saves, 1);
@@ -165,7 +172,7 @@ TEST_F(ContainerSaveFixture, ARecordOfAnotherKindIsAnErrorAndCountsAsNoneWhileTh
         ExpectShown(*group, false);
     }
     // The unusable record gives way to one the container keeps; the others stay where they were.
-    ASSERT_EQ(loaded.Containers().Datas.size(), 3u);
+    ASSERT_EQ(loaded.Containers().Datas.size(), 4u);
     EXPECT_EQ(loaded.Containers().Datas[0].ID, 7);
     ASSERT_NE(Record(loaded, 0), nullptr);
     EXPECT_EQ(Record(loaded, 0), wrongSave.Save());
@@ -174,6 +181,8 @@ TEST_F(ContainerSaveFixture, ARecordOfAnotherKindIsAnErrorAndCountsAsNoneWhileTh
     EXPECT_EQ(yardTooSave.Save(), Record(loaded, 1));
     EXPECT_EQ(loaded.Containers().Datas[2].ID, 999);
     EXPECT_EQ(Record(loaded, 2)->State, ContainerState::Sinked);
+    EXPECT_EQ(Record(loaded, 3), emptySave.Save());
+    EXPECT_EQ(empty.CurrentState(), ContainerState::Filled);
 
     SinkAll(wrong);
     EXPECT_EQ(Record(loaded, 0)->State, ContainerState::Sinked);
