@@ -86,6 +86,30 @@ def group_sink_component(group, prop_paths):
             "m_objectsContainer": {"m_objects": prop_paths}}
 
 
+def group_save_component(group, group_path):
+    """What each group carries to stay emptied after a restart: its state kept in the level record
+    under the group's own id."""
+    return {"$type": "ContainerSave", "m_container": group_path, "m_uniqueID": group["container_id"]}
+
+
+def saves_controller_component(group_paths):
+    """The level's join of the groups' saves to the level record, on the Sinkables root."""
+    return {"$type": "ContainerSaveController", "m_savedContainers": {"m_objects": group_paths},
+            "m_levelRoot": SINKABLES}
+
+
+def list_saves_controller(level, with_components):
+    """The level's GameInstaller binds the saves controller (on the Sinkables root) only when the groups
+    carry their components; the rest of the list is the level's own."""
+    for component in level.get("components", []):
+        if component.get("$type") != "GameInstaller":
+            continue
+        controllers = [c for c in component.get("m_controllersList", []) if c != SINKABLES]
+        if with_components:
+            controllers.append(SINKABLES)
+        component["m_controllersList"] = controllers
+
+
 # ---- building blocks ----------------------------------------------------------------------------
 
 def r3(values):
@@ -348,8 +372,10 @@ def build_static():
 
 def build_sinkables(groups, with_components):
     children = []
+    group_paths = []
     for group in groups:
         base = "%s/%s" % (SINKABLES, group["name"])
+        group_paths.append(base)
         counts = {}
         props = []
         paths = []
@@ -370,10 +396,14 @@ def build_sinkables(groups, with_components):
             paths.append(path)
         node = {"name": group["name"]}
         if with_components:
-            node["components"] = [group_sink_component(group, paths)]
+            node["components"] = [group_sink_component(group, paths), group_save_component(group, base)]
         node["children"] = props
         children.append(node)
-    return {"name": SINKABLES, "children": children}
+    root = {"name": SINKABLES}
+    if with_components:
+        root["components"] = [saves_controller_component(group_paths)]
+    root["children"] = children
+    return root
 
 
 # ---- writing ------------------------------------------------------------------------------------
@@ -414,6 +444,7 @@ def main():
     at = min(at, len(kept))
     level["children"] = kept[:at] + [static[0]] + kept[at:] + static[1:] + \
         [build_sinkables(groups, args.with_sink_components)]
+    list_saves_controller(level, args.with_sink_components)
 
     total = sum(len(g["props"]) for g in groups)
     for g in groups:

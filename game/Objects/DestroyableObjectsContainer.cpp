@@ -42,11 +42,22 @@ void DestroyableObjectsContainer::InjectDependencies(engine::Container& containe
 }
 
 void DestroyableObjectsContainer::OnCreated() {
-    CountObjects();
+    // A level's containers are restored while the level is injected, before they are created: a count
+    // settled then (an emptied container) stays.
+    if (!m_counted) {
+        m_activeObjects = TotalObjects();
+        m_counted = true;
+    }
+    ApplyWait();
 }
 
 void DestroyableObjectsContainer::CountObjects() {
     m_activeObjects = TotalObjects();
+    m_counted = true;
+    ApplyWait();
+}
+
+void DestroyableObjectsContainer::ApplyWait() {
     if (m_waitFor) {
         // Only the flag: the colliders stay on, so the beam still touches them.
         SetObjectsActive(false);
@@ -131,6 +142,7 @@ void DestroyableObjectsContainer::MarkAsUnactiveAll() {
         }
     }
     m_activeObjects = 0;
+    m_counted = true;
     m_realSinkProgress.SetValue(1.0f);
     m_taskSinkProgress = 1.0f;
     m_state.SetValue(State::Sinked);

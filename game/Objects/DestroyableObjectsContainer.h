@@ -93,6 +93,7 @@ public:
 
 private:
     void CountObjects();
+    void ApplyWait();
     bool IsWait() const;
     void SetObjectsActive(bool active);
     /// Writes the state and the progress that the present count gives.
@@ -107,6 +108,7 @@ private:
     float m_taskPercent = 0.9f;
     engine::Ref<SignalController> m_signalBus;
     std::int32_t m_activeObjects = 0;
+    bool m_counted = false;  // the present count is set (by creation, `SetObjects` or a restore)
     bool m_isWait = false;
     float m_taskSinkProgress = 0.0f;
     engine::Property<float> m_realSinkProgress{0.0f};

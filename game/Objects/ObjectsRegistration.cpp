@@ -4,6 +4,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/Objects/AutofillStaged.h"
 #include "game/Objects/ContainerPrefabLoader.h"
+#include "game/Objects/ContainerSave.h"
 #include "game/Objects/DefaultDestroyObject.h"
 #include "game/Objects/DestroyObjectConfig.h"
 #include "game/Objects/DestroyableObjectsContainer.h"
@@ -28,6 +29,8 @@ void RegisterObjectsTypes(engine::TypeRegistry& types) {
     types.Register<DestroyableObjectsContainer>();
     types.Register<AutofillStaged>();
     types.Register<ContainerPrefabLoader>();
+    types.Register<ContainerSave>();
+    types.Register<ContainerSaveController>();
     types.Register<ObjectsRegeneration>();
     types.Register<ObjectShaker>();
     types.Register<DestroyObjectConfig>();

@@ -177,6 +177,68 @@ TEST(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainerRi
     std::filesystem::remove_all(data);
 }
 
+TEST(StartSceneLevels, LevelOnesEmptiedGroupStaysEmptiedAfterARestartAndAPartlySunkOneComesBackFull) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-containers";
+    std::filesystem::remove_all(data);
+    engine::ScopedDataFolder folder(data);
+    engine::ScopedLogCapture log;
+    const auto group = [](Scripts::LevelsController& levels, const std::string& name) {
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        engine::SceneObject* object = level ? level->GetObject().Find("Sinkables/" + name) : nullptr;
+        return object ? object->GetComponent<Scripts::DestroyableObjectsContainer>() : nullptr;
+    };
+    WithStartScene([&group](engine::Scene& scene, Scripts::LevelsController& levels) {
+        levels.LoadStartLevel();
+        Scripts::DestroyableObjectsContainer* hay = group(levels, "RoadsideHay");
+        Scripts::DestroyableObjectsContainer* barrels = group(levels, "HouseBarrels");
+        ASSERT_NE(hay, nullptr);
+        ASSERT_NE(barrels, nullptr);
+        engine::SceneObject* saucer = levels.CurrentLevelInstaller()->GetObject().Find("PlayerSpawn/Saucer");
+        ASSERT_NE(saucer, nullptr);
+        auto* player = saucer->GetComponent<Scripts::PlayerController>();
+        ASSERT_NE(player, nullptr);
+        for (const auto& object : hay->ObjectsContainer().Objects()) {
+            object->ForceSink(*player, object->Target());
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& object = barrels->ObjectsContainer().Objects().at(i);
+            object->ForceSink(*player, object->Target());
+        }
+        EXPECT_EQ(hay->CurrentState(), Scripts::ContainerState::Sinked);
+        EXPECT_EQ(barrels->CurrentState(), Scripts::ContainerState::InProgress);
+        scene.Run(2, 1.0 / 60.0);
+    });
+    WithStartScene([&group](engine::Scene& scene, Scripts::LevelsController& levels) {
+        levels.LoadStartLevel();
+        Scripts::DestroyableObjectsContainer* hay = group(levels, "RoadsideHay");
+        Scripts::DestroyableObjectsContainer* barrels = group(levels, "HouseBarrels");
+        Scripts::DestroyableObjectsContainer* pines = group(levels, "PineBelt");
+        ASSERT_NE(hay, nullptr);
+        ASSERT_NE(barrels, nullptr);
+        ASSERT_NE(pines, nullptr);
+        scene.Run(2, 1.0 / 60.0);
+        EXPECT_EQ(hay->CurrentState(), Scripts::ContainerState::Sinked);
+        EXPECT_EQ(hay->ActiveObjects(), 0);
+        EXPECT_FLOAT_EQ(hay->ReactiveProgress().Value(), 1.0f);
+        for (const auto& object : hay->ObjectsContainer().Objects()) {
+            ASSERT_NE(object.Get(), nullptr);
+            EXPECT_FALSE(object->GetObject().ActiveSelf());
+            EXPECT_FALSE(object->IsActive());
+        }
+        // Only an emptied group is restored.
+        EXPECT_EQ(barrels->CurrentState(), Scripts::ContainerState::Filled);
+        EXPECT_EQ(barrels->ActiveObjects(), barrels->TotalObjects());
+        for (const auto& object : barrels->ObjectsContainer().Objects()) {
+            EXPECT_TRUE(object->GetObject().ActiveInHierarchy());
+        }
+        EXPECT_EQ(pines->ActiveObjects(), pines->TotalObjects());
+    });
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
+    }
+    std::filesystem::remove_all(data);
+}
+
 /// A recording at 540 x 960 and 60 frames a second: each step is (frames, the events of its first frame).
 std::string Recording(const std::vector<std::pair<int, std::string>>& steps) {
     std::string text = "quellar-input 1\n";

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Player/SaucerFixture.h"
+#include "game/Objects/SinkablesFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/base/Random.h"
@@ -28,56 +28,8 @@
 namespace Quellar::Scripts {
 namespace {
 
-constexpr std::int32_t kContainerId = 42;
-
-class SinkablesFixture : public saucertests::SaucerFixture {
-protected:
-    SinkablesFixture() { MakeSaucer(); }
-
-    /// A group of `count` objects, each its own body, counted by one container named by `kContainerId`.
-    DestroyableObjectsContainer& MakeGroup(int count, const std::string& name = "Group") {
-        auto& root = m_scene.CreateObject(name);
-        auto& container = root.AddComponent<DestroyableObjectsContainer>();
-        DestroyableEditorContext context;
-        context.Context.EntityID = 2;
-        context.ContainerContext.EntityGroup = EntityGroup::Building;
-        context.ContainerContext.EntityID = kContainerId;
-        container.SetContext(context);
-        std::vector<DefaultDestroyObject*> objects;
-        for (int i = 0; i < count; ++i) {
-            auto& prop = m_scene.CreateObject(name + "_" + std::to_string(i), &root);
-            prop.GetTransform().SetLocalPosition({static_cast<float>(i), 0.0f, 0.0f});
-            auto& object = prop.AddComponent<DefaultDestroyObject>();
-            object.SetTarget(&prop.GetTransform()).SetContainer(&container);
-            DestroyableObjectContext yield;
-            yield.EntityID = 2;
-            yield.Weight = 1.0f;
-            object.SetContext(yield);
-            objects.push_back(&object);
-        }
-        container.SetObjects(objects);
-        m_services.InjectObject(root);
-        return container;
-    }
-    DefaultDestroyObject& Object(DestroyableObjectsContainer& container, std::size_t i) {
-        return *container.ObjectsContainer().Objects().at(i).Get();
-    }
-    /// The container's own `Collect` signals.
-    std::vector<float> ContainerSignals() const {
-        std::vector<float> amounts;
-        for (const TaskObjectiveContext& task : m_tasks) {
-            if (task.EntityGroup == EntityGroup::Building) {
-                amounts.push_back(task.Amount);
-            }
-        }
-        return amounts;
-    }
-    void SinkAll(DestroyableObjectsContainer& container) {
-        for (std::size_t i = 0; i < container.ObjectsContainer().Count(); ++i) {
-            Object(container, i).TrySink(*m_player);
-        }
-    }
-};
+using sinkablestests::kContainerId;
+using sinkablestests::SinkablesFixture;
 
 TEST_F(SinkablesFixture, TheTaskFeedSendsItsShareUntilTheSumReachesOne) {
     struct Case {
