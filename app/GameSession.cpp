@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/UI/Hud/PlayerControlPanel.h"
 
 namespace Quellar {
 
@@ -20,7 +21,7 @@ namespace {
 /// The canvas the joystick measures in: the reference width and the window's aspect. It comes from the
 /// window size the input holds (recorded with it), so a replay moves the stick exactly as the run did.
 glm::vec2 JoystickCanvasSize(glm::vec2 windowSize) {
-    constexpr float kReferenceWidth = 1080.0f;
+    constexpr float kReferenceWidth = Scripts::PlayerControlPanel::JoystickCanvasWidth;
     if (windowSize.x <= 0.0f || windowSize.y <= 0.0f) {
         return {kReferenceWidth, kReferenceWidth * 16.0f / 9.0f};
     }

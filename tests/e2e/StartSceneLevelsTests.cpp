@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <type_traits>
+
+#include <unistd.h>
 
 #include "app/GameApp.h"
+#include "app/GameSession.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -39,36 +43,51 @@
 namespace Quellar {
 namespace {
 
-/// Builds the start scene (after `prepare` has added its own systems to the empty scene), runs `body` with
-/// its level controller, and tears the scene down.
+/// Builds the game as the executable does, runs `body` with the scene (or the session) and the start
+/// scene's level controller, and tears the game down.
 template <class Body>
-void WithStartScene(Body body, const std::function<void(engine::Scene&)>& prepare = {}) {
-    engine::TypeRegistry& types = engine::TypeRegistry::Default();
-    RegisterEverything(types);
-    engine::AssetDatabase assets(engine::AssetDatabase::DefaultRoot(), &types);
-    engine::RegisterEngineLoaders(assets);
-    engine::NullAudioDevice audio;
-    engine::Container project(nullptr, "Project");
-    project.BindInstance(assets);
-    engine::Scene scene;
-    scene.AddSystem<engine::AudioSystem>(audio);
-    if (prepare) {
-        prepare(scene);
-    }
-    BuildStartScene(assets, scene, project);
-    scene.Run(2, 1.0 / 60.0);
-    auto* context = scene.Roots().front()->GetComponentInChildren<engine::SceneContext>(true);
+void WithStartScene(Body body) {
+    GameSession session(std::make_unique<engine::NullAudioDevice>());
+    session.Build();
+    session.Scene().Run(2, 1.0 / 60.0);
+    auto* context = session.Scene().Roots().front()->GetComponentInChildren<engine::SceneContext>(true);
     ASSERT_NE(context, nullptr);
     auto* levels = context->GetContainer()->TryResolve<Scripts::LevelsController>();
     ASSERT_NE(levels, nullptr);
-    body(scene, *levels);
+    if constexpr (std::is_invocable_v<Body, GameSession&, Scripts::LevelsController&>) {
+        body(session, *levels);
+    } else {
+        body(session.Scene(), *levels);
+    }
 }
 
-TEST(StartSceneLevels, TheFirstLevelLoadsUnderTheLevelParentAndTheReachedLevelSurvivesARestart) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-levels";
-    std::filesystem::remove_all(data);
-    engine::ScopedDataFolder folder(data);
-    engine::ScopedLogCapture log;
+/// Each test runs on a fresh data folder of its own (named per process, so parallel runs never share one)
+/// and must leave no error line in the log.
+class StartSceneLevels : public ::testing::Test {
+protected:
+    ~StartSceneLevels() override { std::filesystem::remove_all(m_data); }
+    void TearDown() override {
+        for (const auto& line : m_log.Lines()) {
+            EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
+        }
+    }
+
+private:
+    static std::filesystem::path FreshFolder() {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() /
+            ("quellar-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path);
+        return path;
+    }
+
+    std::filesystem::path m_data = FreshFolder();
+    engine::ScopedDataFolder m_folder{m_data};
+    engine::ScopedLogCapture m_log;
+};
+
+TEST_F(StartSceneLevels, TheFirstLevelLoadsUnderTheLevelParentAndTheReachedLevelSurvivesARestart) {
     WithStartScene([](engine::Scene& scene, Scripts::LevelsController& levels) {
         EXPECT_EQ(levels.CurrentLevel(), 0);
         levels.LoadStartLevel();
@@ -86,17 +105,9 @@ TEST(StartSceneLevels, TheFirstLevelLoadsUnderTheLevelParentAndTheReachedLevelSu
         ASSERT_NE(levels.CurrentLevelInstaller(), nullptr);
         EXPECT_EQ(levels.CurrentLevelInstaller()->GetObject().Name(), "Level2");
     });
-    for (const auto& line : log.Lines()) {
-        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
-    }
-    std::filesystem::remove_all(data);
 }
 
-TEST(StartSceneLevels, LevelOneSpawnsTheSaucerOfTheSavedSaucerLevel) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-saucer";
-    std::filesystem::remove_all(data);
-    engine::ScopedDataFolder folder(data);
-    engine::ScopedLogCapture log;
+TEST_F(StartSceneLevels, LevelOneSpawnsTheSaucerOfTheSavedSaucerLevel) {
     Scripts::PlayerData saved;
     saved.UpgradeLevel = 1;
     Corvane::GameSave::Save(saved);
@@ -121,17 +132,9 @@ TEST(StartSceneLevels, LevelOneSpawnsTheSaucerOfTheSavedSaucerLevel) {
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->CounterText(), "0/20");
     });
-    for (const auto& line : log.Lines()) {
-        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
-    }
-    std::filesystem::remove_all(data);
 }
 
-TEST(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainerRises) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-sinking";
-    std::filesystem::remove_all(data);
-    engine::ScopedDataFolder folder(data);
-    engine::ScopedLogCapture log;
+TEST_F(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainerRises) {
     WithStartScene([](engine::Scene& scene, Scripts::LevelsController& levels) {
         levels.LoadStartLevel();
         Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
@@ -171,17 +174,9 @@ TEST(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainerRi
                         ->GetComponent<Scripts::DestroyableObjectsContainer>();
         EXPECT_EQ(far->ActiveObjects(), far->TotalObjects());
     });
-    for (const auto& line : log.Lines()) {
-        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
-    }
-    std::filesystem::remove_all(data);
 }
 
-TEST(StartSceneLevels, LevelOnesEmptiedGroupStaysEmptiedAfterARestartAndAPartlySunkOneComesBackFull) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-containers";
-    std::filesystem::remove_all(data);
-    engine::ScopedDataFolder folder(data);
-    engine::ScopedLogCapture log;
+TEST_F(StartSceneLevels, LevelOnesEmptiedGroupStaysEmptiedAfterARestartAndAPartlySunkOneComesBackFull) {
     const auto group = [](Scripts::LevelsController& levels, const std::string& name) {
         Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
         engine::SceneObject* object = level ? level->GetObject().Find("Sinkables/" + name) : nullptr;
@@ -233,10 +228,6 @@ TEST(StartSceneLevels, LevelOnesEmptiedGroupStaysEmptiedAfterARestartAndAPartlyS
         }
         EXPECT_EQ(pines->ActiveObjects(), pines->TotalObjects());
     });
-    for (const auto& line : log.Lines()) {
-        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
-    }
-    std::filesystem::remove_all(data);
 }
 
 /// A recording at 540 x 960 and 60 frames a second: each step is (frames, the events of its first frame).
@@ -258,97 +249,72 @@ std::string Recording(const std::vector<std::pair<int, std::string>>& steps) {
 }
 
 /// The start scene fed frame by frame as the executable feeds it, with recorded input.
-class FlightRun {
-public:
-    explicit FlightRun(engine::Scene& scene) : m_scene(scene) {}
-    /// Plays the recorded frames up to `end` (not included).
-    void PlayTo(const engine::InputReplay& replay, int64_t end) {
-        for (; m_played < end; ++m_played) {
-            m_input.BeginFrame();
-            replay.Feed(m_input);
-            const glm::vec2 window = m_input.WindowSize();
-            m_joystick.Update(m_input,
-                              {Scripts::PlayerControlPanel::JoystickCanvasWidth,
-                               Scripts::PlayerControlPanel::JoystickCanvasWidth * window.y / window.x});
-            m_scene.Step(replay.FrameDelta(m_input.Frame()).value_or(1.0 / 60.0));
+/// Feeds the recorded frames from `played` up to `end` (not included) to the game, as `--replay` does.
+void PlayTo(GameSession& session, const engine::InputReplay& replay, int64_t& played, int64_t end) {
+    for (; played < end; ++played) {
+        session.Input().BeginFrame();
+        replay.Feed(session.Input());
+        session.Step(replay.FrameDelta(session.Input().Frame()).value_or(1.0 / 60.0));
+    }
+}
+
+TEST_F(StartSceneLevels, TheSaucerFliesWhereTheStickPushesAtItsUpgradedSpeedAndHoversOverTheBarn) {
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        int64_t played = 0;
+        // The game's own flow opens the first level and spawns the saucer; the stick idles meanwhile.
+        const engine::InputReplay replay = engine::InputReplay::Parse(Recording({{300, ""},
+                                                                                 {120, "key_down D\n"},
+                                                                                 {30, "key_up D\n"},
+                                                                                 {60, "down 270 600\n"},
+                                                                                 {1, "move 270 525\n"},
+                                                                                 {59, ""},
+                                                                                 {1, "up 270 525\n"}}),
+                                                                      "flight");
+        engine::SceneObject* saucer = nullptr;
+        while (played < 300 && !saucer) {
+            PlayTo(session, replay, played, played + 10);
+            Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+            saucer = level ? level->GetObject().Find("PlayerSpawn/Saucer") : nullptr;
         }
-    }
-    int64_t m_played = 0;
-    engine::Input m_input;
-    engine::Joystick m_joystick;
-    engine::Scene& m_scene;
-};
+        ASSERT_NE(saucer, nullptr);
+        PlayTo(session, replay, played, 300);
+        auto* player = saucer->GetComponent<Scripts::PlayerController>();
+        ASSERT_NE(player, nullptr);
+        auto* movement = player->Container()->TryResolve<Scripts::PlayerMovement>();
+        ASSERT_NE(movement, nullptr);
+        ASSERT_NE(movement->Panel(), nullptr) << "the movement reads the level's steering panel";
+        EXPECT_EQ(&movement->Panel()->Joystick(), &session.Joystick());
+        engine::Transform& body = saucer->GetTransform();
+        // Over open ground the saucer has sunk from its spawn height to its lowest hover.
+        EXPECT_NEAR(body.Position().y, 3.0f, 0.05f);
 
-TEST(StartSceneLevels, TheSaucerFliesWhereTheStickPushesAtItsUpgradedSpeedAndHoversOverTheBarn) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quellar-e2e-flight";
-    std::filesystem::remove_all(data);
-    engine::ScopedDataFolder folder(data);
-    engine::ScopedLogCapture log;
-    std::unique_ptr<FlightRun> run;
-    WithStartScene(
-        [&run](engine::Scene& scene, Scripts::LevelsController& levels) {
-            // The game's own flow opens the first level and spawns the saucer; the stick idles meanwhile.
-            const engine::InputReplay replay = engine::InputReplay::Parse(Recording({{300, ""},
-                                                                                     {120, "key_down D\n"},
-                                                                                     {30, "key_up D\n"},
-                                                                                     {60, "down 270 600\n"},
-                                                                                     {1, "move 270 525\n"},
-                                                                                     {59, ""},
-                                                                                     {1, "up 270 525\n"}}),
-                                                                          "flight");
-            engine::SceneObject* saucer = nullptr;
-            while (run->m_played < 300 && !saucer) {
-                run->PlayTo(replay, run->m_played + 10);
-                Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
-                saucer = level ? level->GetObject().Find("PlayerSpawn/Saucer") : nullptr;
-            }
-            ASSERT_NE(saucer, nullptr);
-            run->PlayTo(replay, 300);
-            auto* player = saucer->GetComponent<Scripts::PlayerController>();
-            ASSERT_NE(player, nullptr);
-            auto* movement = player->Container()->TryResolve<Scripts::PlayerMovement>();
-            ASSERT_NE(movement, nullptr);
-            ASSERT_NE(movement->Panel(), nullptr) << "the movement reads the level's steering panel";
-            EXPECT_EQ(&movement->Panel()->Joystick(), &run->m_joystick);
-            engine::Transform& body = saucer->GetTransform();
-            // Over open ground the saucer has sunk from its spawn height to its lowest hover.
-            EXPECT_NEAR(body.Position().y, 3.0f, 0.05f);
+        // One speed upgrade: 6 becomes 7 units per second.
+        player->UpgradeController()->ForceUpgradeParameter(Scripts::Parameter::Speed);
+        // Over open meadow east of the pumpkins, where nothing sinks to slow the saucer down or up.
+        body.SetPosition({20.0f, body.Position().y, -10.0f});
+        const glm::vec3 start = body.Position();
+        PlayTo(session, replay, played, 360);  // D: the ramp (0.6 s) and more
+        const glm::vec3 second = body.Position();
+        PlayTo(session, replay, played, 420);  // a whole second at the top speed
+        const glm::vec3 end = body.Position();
+        EXPECT_GT(second.x, start.x + 3.0f) << "right on the stick is east, right on the screen";
+        EXPECT_NEAR(end.x - second.x, 7.0f, 0.2f);
+        EXPECT_NEAR(end.z, start.z, 1e-3f);
+        PlayTo(session, replay, played, 421);
+        EXPECT_EQ(movement->TargetBody()->Velocity(), glm::vec3(0.0f)) << "letting go stops at once";
 
-            // One speed upgrade: 6 becomes 7 units per second.
-            player->UpgradeController()->ForceUpgradeParameter(Scripts::Parameter::Speed);
-            // Over open meadow east of the pumpkins, where nothing sinks to slow the saucer down or up.
-            body.SetPosition({20.0f, body.Position().y, -10.0f});
-            const glm::vec3 start = body.Position();
-            run->PlayTo(replay, 360);  // D: the ramp (0.6 s) and more
-            const glm::vec3 second = body.Position();
-            run->PlayTo(replay, 420);  // a whole second at the top speed
-            const glm::vec3 end = body.Position();
-            EXPECT_GT(second.x, start.x + 3.0f) << "right on the stick is east, right on the screen";
-            EXPECT_NEAR(end.x - second.x, 7.0f, 0.2f);
-            EXPECT_NEAR(end.z, start.z, 1e-3f);
-            run->PlayTo(replay, 421);
-            EXPECT_EQ(movement->TargetBody()->Velocity(), glm::vec3(0.0f)) << "letting go stops at once";
+        // A drag up the screen flies north.
+        const glm::vec3 before = body.Position();
+        PlayTo(session, replay, played, 450);
+        PlayTo(session, replay, played, 571);
+        EXPECT_GT(body.Position().z, before.z + 4.0f);
+        EXPECT_NEAR(body.Position().x, before.x, 1e-3f);
 
-            // A drag up the screen flies north.
-            const glm::vec3 before = body.Position();
-            run->PlayTo(replay, 450);
-            run->PlayTo(replay, 571);
-            EXPECT_GT(body.Position().z, before.z + 4.0f);
-            EXPECT_NEAR(body.Position().x, before.x, 1e-3f);
-
-            // Over the barn (4.5 high) the saucer rises to 2.5 over its roof.
-            body.SetPosition({7.0f, body.Position().y, 19.0f});
-            scene.Run(240, 1.0 / 60.0);
-            EXPECT_NEAR(body.Position().y, 7.0f, 0.05f);
-        },
-        [&run](engine::Scene& scene) {
-            run = std::make_unique<FlightRun>(scene);
-            scene.AddSystem<engine::InputSystem>(run->m_input, run->m_joystick);
-        });
-    for (const auto& line : log.Lines()) {
-        EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
-    }
-    std::filesystem::remove_all(data);
+        // Over the barn (4.5 high) the saucer rises to 2.5 over its roof.
+        body.SetPosition({7.0f, body.Position().y, 19.0f});
+        session.Scene().Run(240, 1.0 / 60.0);
+        EXPECT_NEAR(body.Position().y, 7.0f, 0.05f);
+    });
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST_F(StartSceneFixture, TheSteeringStickDrawsItsRingAndKnobWhereThePlayerDrags
                 input.BeginFrame();
                 events(frame);
                 const glm::vec2 size = input.WindowSize();
-                joystick.Update(input, {1080.0f, 1080.0f * size.y / size.x});
+                joystick.Update(input, {PlayerControlPanel::JoystickCanvasWidth,
+                                        PlayerControlPanel::JoystickCanvasWidth * size.y / size.x});
             });
         };
         const auto none = [](int) {};
