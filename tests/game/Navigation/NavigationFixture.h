@@ -61,6 +61,12 @@ protected:
             m_navigation->OnTargetRemoved.Subscribe([this](const NavigationContextPtr&) { ++m_removed; });
     }
 
+    ~NavigationFixture() override {
+        // The scene outlives this part of the fixture: its tear-down must not reach these counters.
+        m_newTargets.Dispose();
+        m_removedTargets.Dispose();
+    }
+
     const engine::ObjectTemplate& Template(const std::string& address) {
         return m_assets->Load<engine::ObjectTemplate>(address);
     }
