@@ -136,6 +136,10 @@ void NavigationArrow::Step() {
     const PlayerController* player = m_playerController.Get();
     const engine::Transform* target = m_navigationContext ? m_navigationContext->Target.Get() : nullptr;
     if (!player || !target) {
+        // A place destroyed before anyone removed it: nothing to point at.
+        if (m_arrowState) {
+            SetArrowState(false, true);
+        }
         return;
     }
     const glm::vec3 offset = Horizontal(player->GetTransform().Position(), target->Position());

@@ -186,6 +186,18 @@ TEST_F(NavigationFixture, AnArrowCirclesItsParentTowardsThePlaceAtTheBeamSizeTim
     EXPECT_NEAR(arrow.OrbitRadius(), 1.6f * multiplier, 1e-4f);
 }
 
+TEST_F(NavigationFixture, AnArrowWhosePlaceIsDestroyedHides) {
+    MakeArrows();
+    engine::Transform& place = MakePlace("Place", {20.0f, 0.0f, 0.0f});
+    m_navigation->RegisterTarget(place, NavigationTarget::Rocket);
+    FixedSteps(1);
+    NavigationArrow& arrow = *m_arrows->AllArrows().at(0);
+    ASSERT_TRUE(arrow.ArrowState());
+    place.GetObject().Destroy();
+    FixedSteps(2);
+    EXPECT_FALSE(arrow.ArrowState());
+}
+
 // ---- The nearest few per ID ----
 
 TEST_F(NavigationFixture, OfTenContainersOfOneIdOnlyTheThreeNearestShowAndMovingChangesWhich) {
