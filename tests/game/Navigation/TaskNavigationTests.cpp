@@ -18,6 +18,7 @@
 #include "game/Navigation/TaskNavigationSignal.h"
 #include "game/Navigation/TaskObjectivesNavigationResolver.h"
 #include "game/Navigation/TaskSingleDestroyableNavigation.h"
+#include "game/Player/IOverrideObstacleProber.h"
 
 namespace Quellar::Scripts::navigationtests {
 namespace {
@@ -175,11 +176,15 @@ TEST_F(TaskNavigationFixture, TheSignsRingShowsWhenTheSaucerEntersWithoutRestart
     auto* attention = sign.GetComponent<TaskAttentionSign>();
     ASSERT_NE(attention, nullptr);
     ASSERT_NE(attention->Element(), nullptr);
+    // Its tall trigger is no obstacle: the saucer's hover probe would lift the saucer over it.
+    const auto* prober = sign.GetComponent<IOverrideObstacleProber>();
+    ASSERT_NE(prober, nullptr);
+    EXPECT_FALSE(prober->ReactOnThis());
     EXPECT_EQ(attention->Element()->Context().State, Corvane::AnimatorState::Showed);  // shown when created
     Corvane::AnimatorElement& ring = *attention->OnPlayer();
     EXPECT_EQ(ring.Context().State, Corvane::AnimatorState::Hidden);
 
-    attention->OnPlayerEnter(*m_player);
+    m_player->OnTriggerEnter(*attention->Collider());  // the saucer's trigger meets the sign's capsule
     EXPECT_EQ(ring.Context().State, Corvane::AnimatorState::Showed);
     m_scene.Step(0.1);
     const glm::vec3 growing = ring.GetTransform().LocalScale();
@@ -188,7 +193,7 @@ TEST_F(TaskNavigationFixture, TheSignsRingShowsWhenTheSaucerEntersWithoutRestart
     attention->OnPlayerStay(*m_player);
     EXPECT_EQ(ring.GetTransform().LocalScale(), growing);
     m_scene.Step(1.0);
-    attention->OnPlayerExit(*m_player);
+    m_player->OnTriggerExit(*attention->Collider());
     EXPECT_EQ(ring.Context().State, Corvane::AnimatorState::Hidden);
     m_scene.Step(1.0);
     EXPECT_EQ(ring.GetTransform().LocalScale(), glm::vec3(0.0f));
