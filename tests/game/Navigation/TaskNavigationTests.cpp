@@ -130,6 +130,26 @@ TEST_F(TaskNavigationFixture, DroppingOneOfTwoNavigationsOfAContainerKeepsTheOth
     EXPECT_EQ(m_removed, 2);
 }
 
+TEST_F(TaskNavigationFixture, ANavigationWhoseObjectIsDestroyedTakesItsArrowWithIt) {
+    MakeArrows();
+    DestroyableObjectsContainer& gone = MakeGroup(4, "Gone");
+    gone.GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
+    DestroyableObjectsContainer& kept = MakeGroup(4, "Kept");
+    kept.GetTransform().SetPosition({-20.0f, 0.0f, 0.0f});
+    StartTasks({TaskOf(1, {Collect(EntityGroup::DestroyableObjects, 90, 1.0f)})});
+    Navigate(gone, 1);
+    TaskDestroyablesNavigation& stays = Navigate(kept, 1);
+    m_scene.Step(0.02);
+    ASSERT_EQ(m_arrows->AllArrows().size(), 2u);
+
+    gone.GetObject().Destroy();
+    m_scene.Step(0.02);
+    const std::vector<NavigationArrow*> arrows = m_arrows->AllArrows();
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0]->Context(), stays.RegisteredContext());
+    // The scene's tear-down at the end takes the registered one, its sign and its arrow together.
+}
+
 TEST_F(TaskNavigationFixture, ATaskActivatedAgainRegistersAgain) {
     DestroyableObjectsContainer& container = MakeGroup(4);
     StartTasks({TaskOf(1, {Collect(EntityGroup::DestroyableObjects, 90, 1.0f)})});
