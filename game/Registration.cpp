@@ -19,6 +19,7 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/Movement/MovementRegistration.h"
+#include "game/Navigation/NavigationRegistration.h"
 #include "game/Objects/ObjectsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
 #include "game/Player/SaucerVisualsRegistration.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterResourceTypes(types);
     RegisterTaskPanelTypes(types);
     RegisterTaskHudTypes(types);
+    RegisterNavigationTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();
