@@ -30,6 +30,7 @@
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
+#include "game/UI/Progress/ProgressRegistration.h"
 #include "game/UI/Resources/ResourcesRegistration.h"
 #include "game/UI/TextValueScroller.h"
 #include "game/Upgrades/PlayerData.h"
@@ -75,6 +76,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterSaucerVisualsTypes(types);
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
+    RegisterProgressTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();
