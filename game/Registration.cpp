@@ -32,6 +32,7 @@
 #include "game/UI/PlaceholderAdPanel.h"
 #include "game/UI/Progress/ProgressRegistration.h"
 #include "game/UI/Resources/ResourcesRegistration.h"
+#include "game/UI/Tasks/TasksRegistration.h"
 #include "game/UI/TextValueScroller.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Upgrades/UpgradeController.h"
@@ -77,6 +78,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
     RegisterProgressTypes(types);
+    RegisterTaskPanelTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();
