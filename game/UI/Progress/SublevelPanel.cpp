@@ -16,8 +16,8 @@ namespace Quellar::Scripts {
 // ---- SublevelElement ----
 
 void SublevelElement::Initialize(LevelsController* levels, engine::Container& container) {
-    (void)container;
     m_levelsController.Reset(levels);
+    m_taskPanel.InitializeContainer(container);
     Corvane::UIButton* button = m_button.Get();
     engine::Button* clickable = button ? button->Button() : nullptr;
     if (!clickable || m_bound) {
@@ -49,6 +49,13 @@ void SublevelElement::InitializeInfo(std::int32_t id, bool complete, bool availa
     }
     if (buttonText) {
         buttonText->SetText(complete ? m_completeText : m_notCompleteText);
+    }
+    if (LevelsController* levels = m_levelsController.Get()) {
+        std::vector<TaskData> required;
+        for (const TaskData* task : levels->GetRequiredSublevelTasks(levels->CurrentLevel(), id)) {
+            required.push_back(*task);
+        }
+        m_taskPanel.InstantiateTasksByData(required);
     }
     m_sublevelId = id;
     if (engine::Text* title = m_title.Get()) {

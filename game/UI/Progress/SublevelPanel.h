@@ -17,6 +17,7 @@
 #include "framework/UI/UIButton.h"
 #include "framework/UI/UIPanel.h"
 #include "game/UI/Resources/ProgressBar.h"
+#include "game/UI/Tasks/BaseTaskPanel.h"
 
 namespace engine {
 class Container;
@@ -26,15 +27,16 @@ namespace Quellar::Scripts {
 
 class LevelsController;
 
-/// One expedition in the list. Its button starts the expedition whatever its state (a locked one too:
-/// the lock only shows).
+/// One expedition in the list, with a row for each task the expedition requires (as saved). Its button
+/// starts the expedition whatever its state (a locked one too: the lock only shows).
 class SublevelElement : public Corvane::SetAnimator {
 public:
-    /// Keeps the levels controller and binds the button to start this element's expedition.
+    /// Keeps the levels controller, gives the task list the container and binds the button to start this
+    /// element's expedition.
     void Initialize(LevelsController* levels, engine::Container& container);
     /// A complete expedition shows `m_completeSprite` and `m_completeText`, an available one
-    /// `m_availableSprite` and `m_notCompleteText`, any other the lock and `m_notCompleteText`. The title
-    /// is `m_titleMask` with `id` + 1.
+    /// `m_availableSprite` and `m_notCompleteText`, any other the lock and `m_notCompleteText`. The task
+    /// list then shows the expedition's required tasks; the title is `m_titleMask` with `id` + 1.
     void InitializeInfo(std::int32_t id, bool complete, bool available);
 
     std::int32_t SublevelId() const { return m_sublevelId; }
@@ -43,6 +45,7 @@ public:
     bool Locked() const;
     engine::UiImage* StateImage() const { return m_stateImage.Get(); }
     Corvane::UIButton* Button() const { return m_button.Get(); }
+    const BaseTaskPanel& TaskPanel() const { return m_taskPanel; }
 
     template <class V>
     void VisitFields(V& v) {
@@ -51,6 +54,7 @@ public:
         v("m_buttonText", m_buttonText);
         v("m_title", m_title);
         v("m_titleMask", m_titleMask);
+        v("m_taskPanel", m_taskPanel);
         v("m_stateImage", m_stateImage);
         v("m_notCompleteText", m_notCompleteText);
         v("m_completeText", m_completeText);
@@ -66,6 +70,7 @@ private:
     engine::Ref<engine::Text> m_buttonText;
     engine::Ref<engine::Text> m_title;
     std::string m_titleMask = "Expedition {0}";
+    BaseTaskPanel m_taskPanel;
     engine::Ref<engine::UiImage> m_stateImage;
     std::string m_notCompleteText = "Start";
     std::string m_completeText = "Replay";

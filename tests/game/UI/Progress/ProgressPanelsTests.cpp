@@ -22,6 +22,7 @@
 #include "game/UI/LevelPanels.h"
 #include "game/UI/Progress/LevelBar.h"
 #include "game/UI/Progress/LevelListener.h"
+#include "game/UI/Tasks/BaseTaskElement.h"
 #include "game/UI/WinPanel.h"
 #include "game/Upgrades/UpgradeController.h"
 
@@ -140,6 +141,11 @@ TEST_F(ProgressFixture, TheExpeditionListShowsEachExpeditionsStateAndTheShareCom
     EXPECT_TRUE(elements[1]->Locked());
     EXPECT_EQ(panel->ProgressText(), "0|2");
     EXPECT_FLOAT_EQ(FillOf(*root, "Window/Progress/Fill"), 0.0f);
+    // Each lists the tasks its expedition requires, by their saved records.
+    const std::vector<ITaskElement*> rows = elements[0]->TaskPanel().Elements();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(dynamic_cast<BaseTaskElement*>(rows[0])->TitleText()->GetText(), "Find gears");
+    EXPECT_EQ(elements[1]->TaskPanel().Elements().size(), 1u);
 
     // Closing it hides it for good.
     Click(*root, "Window/Close");
