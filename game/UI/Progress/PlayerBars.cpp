@@ -31,12 +31,21 @@ T* FindOnPlayer(engine::Container& container) {
     return saucer ? saucer->TryResolve<T>() : nullptr;
 }
 
+/// The counter sits below its bar, so its injection comes after the bar's: inject it now (once in its
+/// life) so that it follows its value before the bar binds it.
+void InjectFirst(const engine::Ref<engine::Container>& container, ResourceElement& element) {
+    if (engine::Container* live = container.Get()) {
+        live->InjectComponent(element);
+    }
+}
+
 }  // namespace
 
 // ---- EnergyBar ----
 
 void EnergyBar::InjectDependencies(engine::Container& container) {
     Corvane::SetAnimator::InjectDependencies(container);
+    m_container.Reset(&container);
     m_energyController.Reset(FindOnPlayer<IEnergyController>(container));
 }
 
@@ -56,6 +65,9 @@ void EnergyBar::Initialize(IEnergyController* energy) {
         return;
     }
     m_initialized = true;
+    if (ResourceElement* element = m_energyElement.Get()) {
+        InjectFirst(m_container, *element);
+    }
     engine::Ref<EnergyBar> self(this);
     const auto update = [self](const float&) {
         if (EnergyBar* bar = self.Get()) {
@@ -162,6 +174,7 @@ void FightBar::OnUpdate() {
 
 void HPBar::InjectDependencies(engine::Container& container) {
     Corvane::SetAnimator::InjectDependencies(container);
+    m_container.Reset(&container);
     m_fightController.Reset(FindOnPlayer<IFightController>(container));
 }
 
@@ -177,6 +190,7 @@ void HPBar::Initialize(IFightController* fight) {
         GetObject().SetActive(false);
         return;
     }
+    InjectFirst(m_container, *element);
     element->SetupWithResourceInt(*health);
     element->SetTarget(static_cast<float>(health->Amount()));
 }

@@ -40,6 +40,7 @@ private:
     engine::Gradient m_energyGradient;
     engine::Ref<engine::UiImage> m_progressImage;
     engine::Ref<IEnergyController> m_energyController;
+    engine::Ref<engine::Container> m_container;
     bool m_initialized = false;
 };
 
@@ -91,6 +92,7 @@ public:
 private:
     engine::Ref<ResourceElement> m_resourceElement;
     engine::Ref<IFightController> m_fightController;
+    engine::Ref<engine::Container> m_container;
 };
 
 }  // namespace Quellar::Scripts
