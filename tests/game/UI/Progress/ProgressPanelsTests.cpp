@@ -186,6 +186,23 @@ TEST_F(ProgressFixture, ALevelWithoutExpeditionsListsNoneAndClosesNormally) {
     EXPECT_EQ(Ui().GetPanel<SublevelPanel>(), nullptr);
 }
 
+TEST_F(ProgressFixture, TheExpeditionCompleteButtonHidesTheHudAndOpensTheWinPanelWithTheExpeditionsReward) {
+    Levels().LoadSublevel(1);
+    Steps(120);
+    ASSERT_TRUE(Flow().IsInState("SublevelState"));
+    ASSERT_NE(Ui().GetPanel<MainStatePanel>(), nullptr);
+    SublevelWinButtonPanel& panel = Ui().ShowPanel<SublevelWinButtonPanel>(false);
+    ASSERT_NE(panel.CompleteButton(), nullptr);
+    panel.CompleteButton()->Button()->Click();
+    Steps(60);
+    EXPECT_TRUE(Flow().IsInState("WinState"));
+    EXPECT_EQ(Ui().GetPanel<MainStatePanel>(), nullptr);
+    EXPECT_EQ(Ui().GetPanel<SublevelWinButtonPanel>(), nullptr) << "leaving the expedition hides it";
+    WinPanel* win = Ui().GetPanel<WinPanel>();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->RewardText()->GetText(), "5");
+}
+
 // ---- The level-complete panel ----
 
 struct WinCase {
