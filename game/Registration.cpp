@@ -33,6 +33,7 @@
 #include "game/UI/Progress/ProgressRegistration.h"
 #include "game/UI/Resources/ResourcesRegistration.h"
 #include "game/UI/Tasks/TasksRegistration.h"
+#include "game/UI/TaskHud/TaskHudRegistration.h"
 #include "game/UI/TextValueScroller.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Upgrades/UpgradeController.h"
@@ -79,6 +80,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterResourceTypes(types);
     RegisterProgressTypes(types);
     RegisterTaskPanelTypes(types);
+    RegisterTaskHudTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

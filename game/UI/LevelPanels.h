@@ -9,13 +9,12 @@
 #include "game/UI/Progress/SublevelPanel.h"
 #include "game/UI/Progress/SublevelWinButtonPanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
+#include "game/UI/TaskHud/TopTaskPanel.h"
 
 namespace Quellar::Scripts {
 
 /// The task list of an expedition.
 class SublevelTaskPanel : public Corvane::UIPanel {};
-/// The task list of a level.
-class TopTaskPanel : public Corvane::UIPanel {};
 /// The saucer's upgrade shop.
 class UpgradesPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
