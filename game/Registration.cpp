@@ -31,6 +31,7 @@
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
+#include "game/UI/Progress/ProgressRegistration.h"
 #include "game/UI/Resources/ResourcesRegistration.h"
 #include "game/UI/Tasks/TasksRegistration.h"
 #include "game/UI/TaskHud/TaskHudRegistration.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterSaucerVisualsTypes(types);
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
+    RegisterProgressTypes(types);
     RegisterTaskPanelTypes(types);
     RegisterTaskHudTypes(types);
     RegisterNavigationTypes(types);

@@ -38,6 +38,12 @@
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/Upgrades/UpgradeController.h"
 #include "game/UI/PlayerPanel.h"
+#include "game/UI/Hud/DebugPanel.h"
+#include "game/UI/Hud/MainStatePanel.h"
+#include "game/UI/WinPanel.h"
+#include "game/GameResources/GameResourcesController.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/ui/Button.h"
 #include "game/Upgrades/PlayerData.h"
 
 namespace Quellar {
@@ -314,6 +320,81 @@ TEST_F(StartSceneLevels, TheSaucerFliesWhereTheStickPushesAtItsUpgradedSpeedAndH
         body.SetPosition({7.0f, body.Position().y, 19.0f});
         session.Scene().Run(240, 1.0 / 60.0);
         EXPECT_NEAR(body.Position().y, 7.0f, 0.05f);
+    });
+}
+
+namespace winflow {
+
+/// Runs frames until `done` holds (at most `frames`); true when it held.
+template <class Done>
+bool RunUntil(engine::Scene& scene, int frames, Done done) {
+    for (int i = 0; i < frames && !done(); ++i) {
+        scene.Run(1, 1.0 / 60.0);
+    }
+    return done();
+}
+
+Corvane::UIController& Panels(Scripts::LevelsController& levels) {
+    return levels.LevelContainer()->Resolve<Corvane::UIController>();
+}
+
+/// Presses the win panel's button once it shows, and waits for the next level.
+void PressNextLevel(engine::Scene& scene, Scripts::LevelsController& levels) {
+    Corvane::UIController& ui = Panels(levels);
+    ASSERT_TRUE(RunUntil(scene, 600, [&ui] { return ui.GetPanel<Scripts::WinPanel>() != nullptr; }));
+    Scripts::WinPanel* win = ui.GetPanel<Scripts::WinPanel>();
+    EXPECT_EQ(win->RewardText()->GetText(), "100");
+    auto& money = levels.LevelContainer()->Resolve<Scripts::GameResourcesController>().GetResource(
+        Scripts::CurrencyType::Money);
+    const std::int32_t before = money.Amount();
+    scene.Run(30, 1.0 / 60.0);  // the panel's show plays out
+    win->GetObject().Find("Window/Next")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(money.Amount(), before + 100);
+    ASSERT_TRUE(RunUntil(scene, 300, [&levels] {
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        return level && level->GetObject().Name() == "Level2";
+    }));
+    EXPECT_EQ(levels.CurrentLevel(), 1);
+    scene.Run(60, 1.0 / 60.0);
+    EXPECT_EQ(Panels(levels).GetPanel<Scripts::WinPanel>(), nullptr);
+    EXPECT_NE(Panels(levels).GetPanel<Scripts::MainStatePanel>(), nullptr);
+}
+
+}  // namespace winflow
+
+TEST_F(StartSceneLevels, LevelOnesRocketCutsceneShowsTheWinPanelWhoseButtonLoadsLevelTwoAndSavesIt) {
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        engine::Scene& scene = session.Scene();
+        // Through the loading screen into level 1, as a player starts it.
+        ASSERT_TRUE(
+            winflow::RunUntil(scene, 300, [&levels] { return levels.CurrentLevelInstaller() != nullptr; }));
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        ASSERT_EQ(level->GetObject().Name(), "Level1");
+        engine::Instantiate(session.Assets().Load<engine::ObjectTemplate>("templates/rocket_cutscene"),
+                            *levels.LevelContainer(), scene, &level->GetObject());
+        scene.Run(2, 1.0 / 60.0);
+        levels.LevelComplete();
+        winflow::PressNextLevel(scene, levels);
+    });
+    WithStartScene(
+        [](engine::Scene&, Scripts::LevelsController& levels) { EXPECT_EQ(levels.CurrentLevel(), 1); });
+}
+
+TEST_F(StartSceneLevels, TheDebugPanelsNextGameLevelSkipsToTheWinPanel) {
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        engine::Scene& scene = session.Scene();
+        ASSERT_TRUE(
+            winflow::RunUntil(scene, 300, [&levels] { return levels.CurrentLevelInstaller() != nullptr; }));
+        auto& debug = winflow::Panels(levels).ShowPanel<Scripts::DebugPanel>(false);
+        engine::SceneObject* skip = nullptr;
+        for (const auto& button : debug.Buttons()) {
+            if (button.Get() && button->Name() == "NextGameLevel") {
+                skip = button.Get();
+            }
+        }
+        ASSERT_NE(skip, nullptr);
+        skip->GetComponentInChildren<engine::Button>(true)->Click();
+        winflow::PressNextLevel(scene, levels);
     });
 }
 
