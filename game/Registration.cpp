@@ -9,6 +9,7 @@
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
+#include "game/Construction/ConstructionRegistration.h"
 #include "game/Entities/EntitiesDatabase.h"
 #include "game/Entities/EntitiesWorkSpeed.h"
 #include "game/Entities/MonoEnergyBooster.h"
@@ -75,6 +76,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterSaucerVisualsTypes(types);
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
+    RegisterConstructionTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();
