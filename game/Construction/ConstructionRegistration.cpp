@@ -8,6 +8,7 @@
 #include "game/Construction/ConstructionTaskController.h"
 #include "game/Construction/MonoTaskZone.h"
 #include "game/Construction/WreckingArea.h"
+#include "game/UI/Construction/ConstructionPanelAnchor.h"
 #include "game/UI/Construction/InventoryPanel.h"
 #include "game/UI/Construction/RequirementsElement.h"
 #include "game/UI/Construction/ResourceRequirementsPanel.h"
@@ -24,6 +25,7 @@ void RegisterConstructionTypes(engine::TypeRegistry& types) {
     types.Register<WreckingArea>();
     types.Register<MonoTaskZone>();
     // Their panels.
+    types.Register<ConstructionPanelAnchor>();
     types.Register<RequirementsElement>();
     types.Register<ResourceRequirementsPanel>();
     types.Register<TopConstructionResourceElement>();
