@@ -49,7 +49,25 @@ void BuildingArea::Initialize(LevelData& levelData, engine::SignalBus* bus) {
     }
 }
 
+void BuildingArea::PlayDust() {
+    engine::ParticleSystem* dust = m_particleDust.Get();
+    if (!dust) {
+        return;
+    }
+    // A site raised while its level is still being built plays its dust once it is switched on.
+    m_dustOnEnable = !dust->IsActiveAndEnabled();
+    if (!m_dustOnEnable) {
+        dust->Play();
+    }
+}
+
 void BuildingArea::OnEnabled() {
+    if (m_dustOnEnable) {
+        m_dustOnEnable = false;
+        if (engine::ParticleSystem* dust = m_particleDust.Get()) {
+            dust->Play();
+        }
+    }
     if (!m_model.IsInitialized() || m_model.CurrentState() == ConstructionState::Built) {
         return;
     }
@@ -146,9 +164,7 @@ void BuildingArea::BuildVisuals() {
     if (!m_model.NeedToInstantiate()) {
         return;
     }
-    if (engine::ParticleSystem* dust = m_particleDust.Get()) {
-        dust->Play();
-    }
+    PlayDust();
     const engine::ObjectTemplate* prefab = buildingPrefab.Get();
     engine::Container* container = m_container.Get();
     engine::Transform* place = buildingPlace.Get();

@@ -85,6 +85,7 @@ private:
     void BuildVisuals();
     void HidePanel(bool animate);
     void WatchLoot(engine::SceneObject& building);
+    void PlayDust();
 
     engine::Ref<engine::Transform> buildingPlace;
     engine::Ref<engine::SceneObject> m_placeholderObject;
@@ -100,6 +101,7 @@ private:
     engine::Ref<engine::Collider> m_collider;
     engine::Ref<ResourceRequirementsPanel> resourcePanel;
     engine::Ref<engine::SceneObject> m_building;
+    bool m_dustOnEnable = false;
 };
 
 }  // namespace Quellar::Scripts

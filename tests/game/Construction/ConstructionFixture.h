@@ -172,6 +172,9 @@ protected:
     DefaultDestroyObject& Single(engine::SceneObject* parent = nullptr) {
         auto& prop = Scene().CreateObject("Prop", parent);
         auto& object = prop.AddComponent<DefaultDestroyObject>();
+        DestroyableObjectContext context;
+        context.EntityID = 1;  // pays money
+        object.SetContext(context);
         object.SetTarget(&prop.GetTransform());
         return object;
     }
