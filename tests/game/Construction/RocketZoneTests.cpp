@@ -94,11 +94,13 @@ TEST_F(RocketFixture, ThreeModelsFollowSixStepsAndTheSavedStepIsShownAtLoad) {
     };
     ConstructionTaskConfig& config = SixSteps();
     m_rocket = &config;
-    for (const Case& c : {Case{0, ConstructionState::None, 0}, Case{1, ConstructionState::InProgress, 0},
-                          Case{2, ConstructionState::InProgress, 0}, Case{3, ConstructionState::InProgress, 1},
-                          Case{4, ConstructionState::InProgress, 1}, Case{5, ConstructionState::InProgress, 2},
-                          Case{5, ConstructionState::Built, 2}}) {
-        SCOPED_TRACE("step " + std::to_string(c.Step) + (c.State == ConstructionState::Built ? ", built" : ""));
+    for (const Case& c :
+         {Case{0, ConstructionState::None, 0}, Case{1, ConstructionState::InProgress, 0},
+          Case{2, ConstructionState::InProgress, 0}, Case{3, ConstructionState::InProgress, 1},
+          Case{4, ConstructionState::InProgress, 1}, Case{5, ConstructionState::InProgress, 2},
+          Case{5, ConstructionState::Built, 2}}) {
+        SCOPED_TRACE("step " + std::to_string(c.Step) +
+                     (c.State == ConstructionState::Built ? ", built" : ""));
         Save(c.Step, c.State);
         StartWith(config);
         MonoTaskZone& zone = MakeZone();
