@@ -98,7 +98,9 @@ void BuildingArea::OnPlayerEnter(PlayerController& player) {
     if (!m_model.IsInitialized()) {
         return;
     }
-    if (m_model.Objective().empty()) {
+    // Nothing to pay: a step that costs nothing, or one paid in full before the site could finish
+    // (the payment is saved at once, the building only after the numbers have scrolled).
+    if (m_model.Objective().empty() || m_model.NothingLeftToPay()) {
         AllBeenPaid();
         return;
     }

@@ -78,6 +78,15 @@ void ConstructionModel::RebuildRemain() {
     m_remain = std::move(remain);
 }
 
+bool ConstructionModel::NothingLeftToPay() const {
+    for (const auto& [type, amount] : m_remain) {
+        if (amount && amount->Value() > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ConstructionModel::NextStep() {
     const std::int32_t next = m_step.Value() + 1;
     if (!m_config || next < 0 || next >= Steps()) {

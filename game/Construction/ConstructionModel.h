@@ -62,6 +62,8 @@ public:
     /// What remains to pay of the current step, as saved.
     const std::vector<CurrencyWithAmount>& Objective() const { return Data().RemainData; }
     const RemainMap& Remain() const { return m_remain; }
+    /// True when no remaining amount is above 0 (and when the step has none).
+    bool NothingLeftToPay() const;
     ConstructionData& Data();
     const ConstructionData& Data() const;
     const ConstructionTaskConfig* Config() const { return m_config; }

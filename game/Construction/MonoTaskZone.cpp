@@ -117,9 +117,12 @@ void MonoTaskZone::OpenRequirements() {
     if (m_resourcePanel || !ui || !controller) {
         return;
     }
-    if (CurrentStep().empty()) {
-        // Nothing to pay (no steps, or an empty one): the step is done as soon as the saucer arrives.
+    // Nothing to pay (no steps, an empty one, or one paid in full before the zone could move on): the step
+    // is done as soon as the saucer arrives. Each pass moves one step on or builds, so this ends.
+    while (!controller->IsComplete() && (CurrentStep().empty() || controller->Model().NothingLeftToPay())) {
         AllBeenPaid();
+    }
+    if (controller->IsComplete()) {
         return;
     }
     ResourceRequirementsPanel& panel =

@@ -35,7 +35,8 @@ private:
 
     engine::AssetRef<engine::ObjectTemplate> m_element;
     engine::Ref<Corvane::SetAnimator> m_elementsParent;
-    // The model belongs to its area or controller, which outlives the strip it opens.
+    // The model belongs to its site or controller; the strip reads it only while building itself and on
+    // the model's own step changes, both of which happen while the model lives.
     ConstructionModel* m_model = nullptr;
     engine::Ref<engine::Container> m_diContainer;
 };

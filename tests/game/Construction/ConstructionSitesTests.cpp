@@ -181,6 +181,20 @@ TEST_F(SitesFixture, ABuiltSiteRaisesItsBuildingAtLoadUntilItsSavedLootIsTaken) 
     EXPECT_FALSE(again.Collider->Enabled());
 }
 
+TEST_F(SitesFixture, ASiteSavedFullyPaidButNotBuiltIsBuiltOnTheNextEntry) {
+    // The payment is saved at once, the building only after the numbers scroll: a game closed between
+    // the two must not leave a site that can never be finished.
+    ConstructionTaskConfig& config =
+        Config("Barn", {Step({{CurrencyType::Wood, 50}, {CurrencyType::Stone, 5}})});
+    m_level.ConstructionTaskData.Data.push_back(ConstructionData(config, 0));
+    m_level.ConstructionTaskData.Data.back().RemainData = {{CurrencyType::Wood, 0}, {CurrencyType::Stone, 0}};
+    Site site = MakeSite(config);
+    site.Area->OnPlayerEnter(Player());
+    EXPECT_EQ(PayIn(), nullptr);
+    EXPECT_EQ(site.Area->Model().CurrentState(), ConstructionState::Built);
+    EXPECT_NE(site.Area->Building(), nullptr);
+}
+
 TEST_F(SitesFixture, TwoSitesOfOneNameShareTheirRecord) {
     Wallet(CurrencyType::Wood).Set(12);
     Site first = MakeSite(Config("Twin", {Step({{CurrencyType::Wood, 40}})}));

@@ -178,6 +178,20 @@ TEST_F(RocketFixture, PaidStepsMoveOnTheLastBuildsAndTheButtonCompletesTheLevel)
     EXPECT_TRUE(m_ui->GetPanels<OneButtonPanel>().empty());
 }
 
+TEST_F(RocketFixture, AStepSavedFullyPaidMovesOnWhenTheSaucerArrives) {
+    ConstructionTaskConfig& config =
+        Config("Rocket", {Step({{CurrencyType::Steel, 10}}), Step({{CurrencyType::Stone, 5}})}, 0);
+    m_rocket = &config;
+    Save(0, ConstructionState::InProgress);
+    m_level.ConstructionTaskData.Data.back().RemainData = {{CurrencyType::Steel, 0}};
+    StartWith(config);
+    MonoTaskZone& zone = MakeZone(2);
+    zone.OnPlayerEnter(Player());
+    EXPECT_EQ(m_controller->Step().Value(), 1);
+    ASSERT_NE(zone.ResourcePanel(), nullptr) << "the next step's panel opens";
+    EXPECT_NE(zone.ResourcePanel()->GetElement(CurrencyType::Stone), nullptr);
+}
+
 TEST_F(RocketFixture, ARocketWithoutStepsOrWithAStepThatSumsToNothingDividesByNothing) {
     // No steps: the one model is the whole rocket, built as soon as the saucer arrives.
     StartWith(Config("Rocket", {}, 0));
