@@ -32,6 +32,8 @@
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
 #include "game/UI/Resources/ResourcesRegistration.h"
+#include "game/UI/Tasks/TasksRegistration.h"
+#include "game/UI/TaskHud/TaskHudRegistration.h"
 #include "game/UI/TextValueScroller.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Upgrades/UpgradeController.h"
@@ -77,6 +79,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
     RegisterConstructionTypes(types);
+    RegisterTaskPanelTypes(types);
+    RegisterTaskHudTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

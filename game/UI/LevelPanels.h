@@ -7,6 +7,7 @@
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/UI/PlayerPanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
+#include "game/UI/TaskHud/TopTaskPanel.h"
 
 namespace Quellar::Scripts {
 
@@ -16,8 +17,6 @@ class SublevelPanel : public Corvane::UIPanel {};
 class SublevelWinButtonPanel : public Corvane::UIPanel {};
 /// The task list of an expedition.
 class SublevelTaskPanel : public Corvane::UIPanel {};
-/// The task list of a level.
-class TopTaskPanel : public Corvane::UIPanel {};
 /// The saucer's upgrade shop.
 class UpgradesPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
