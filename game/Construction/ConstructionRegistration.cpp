@@ -6,6 +6,7 @@
 #include "game/Construction/CleanAndBuild.h"
 #include "game/Construction/CleaningArea.h"
 #include "game/Construction/ConstructionTaskController.h"
+#include "game/Construction/ConstructionTaskListener.h"
 #include "game/Construction/MonoTaskZone.h"
 #include "game/Construction/WreckingArea.h"
 #include "game/UI/Construction/ConstructionPanelAnchor.h"
@@ -19,6 +20,7 @@ namespace Quellar::Scripts {
 
 void RegisterConstructionTypes(engine::TypeRegistry& types) {
     types.Register<ConstructionTaskController>();
+    types.Register<ConstructionTaskListener>();
     types.Register<BuildingArea>();
     types.Register<CleaningArea>();
     types.Register<CleanAndBuild>();
