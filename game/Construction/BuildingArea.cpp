@@ -95,7 +95,8 @@ void BuildingArea::Save() {
 
 void BuildingArea::OnPlayerEnter(PlayerController& player) {
     (void)player;
-    if (!m_model.IsInitialized()) {
+    // A built site is done (its collider is off; without one it must not build twice).
+    if (!m_model.IsInitialized() || m_model.CurrentState() == ConstructionState::Built) {
         return;
     }
     // Nothing to pay: a step that costs nothing, or one paid in full before the site could finish

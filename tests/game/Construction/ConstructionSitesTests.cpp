@@ -107,6 +107,9 @@ TEST_F(SitesFixture, ASiteThatCostsNothingIsBuiltOnEntryWithoutAPanel) {
     EXPECT_EQ(m_taskSignals[0].Context.EntityID, 9);
     EXPECT_EQ(m_saves, (std::vector<SaveSignal::Type>{SaveSignal::Type::Construction}));
     EXPECT_EQ(Record("Shed")->State, ConstructionState::Built);
+    site.Area->OnPlayerEnter(Player());
+    EXPECT_EQ(m_taskSignals.size(), 1u) << "a built site is not built again";
+    EXPECT_EQ(site.Area->Building(), building);
 }
 
 TEST_F(SitesFixture, APartialPaymentIsSavedAtOnceAndShownAfterAReload) {
