@@ -9,6 +9,7 @@
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
+#include "game/Construction/ConstructionRegistration.h"
 #include "game/Entities/EntitiesDatabase.h"
 #include "game/Entities/EntitiesWorkSpeed.h"
 #include "game/Entities/MonoEnergyBooster.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
     RegisterProgressTypes(types);
+    RegisterConstructionTypes(types);
     RegisterTaskPanelTypes(types);
     RegisterTaskHudTypes(types);
     RegisterNavigationTypes(types);
