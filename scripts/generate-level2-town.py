@@ -261,10 +261,10 @@ def build_props(rng):
     for sx in (-1, 1):
         for i, z in enumerate([-4.3, 0.1, 4.5, 8.9]):
             bx = sx * (ROW_X + 3.0)
-            L.place(yards, "crate", bx, z - 0.8, yaw=L.jitter(8))
-            L.place(yards, "crate", bx + sx * 0.9, z - 0.8, yaw=L.jitter(8))
+            L.place(yards, "crate", bx, z - 0.4, yaw=L.jitter(8))
+            L.place(yards, "crate", bx, z - 1.3, yaw=L.jitter(8))
             if i % 2 == 0:
-                L.place(yards, "crate", bx + sx * 0.45, z - 0.8, yaw=L.jitter(8), y=0.8)
+                L.place(yards, "crate", bx, z - 0.85, yaw=L.jitter(8), y=0.8)
             L.place(yards, "litter_bin", bx, z + 1.0)
 
     # Gardens behind the southern houses and round the edge of town: trees and bushes.
