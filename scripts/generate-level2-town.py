@@ -79,7 +79,7 @@ HOUSES = ["models/house_blue", "models/house_yellow", "models/house_rose"]
 SHOPS = ["models/shop_green", "models/shop_red", "models/shop_blue"]
 CARS = ["car_red", "car_blue", "car_white"]
 
-# Streets: the main street runs south to north through x = 0 (6 wide) up to the square; the cross street
+# Streets: the main street runs south to north through x = 0 (6 wide, z -40..11.5) up to the square; the cross street
 # runs west to east through z = -10 (5 wide). The square spans x -11..11, z 11.5..29.5.
 MAIN_HALF = 3.0
 CROSS_Z, CROSS_HALF = -10.0, 2.5
@@ -101,12 +101,12 @@ def build_static():
     x0, z0, x1, z1 = SQUARE
     asphalt, pavement, cobbles = "materials/asphalt", "materials/pavement", "materials/cobbles"
     streets = {"name": "Streets", "children": [
-        decoration("MainStreet", "meshes/plane", [0, 0.02, -15.0], scale=[2 * MAIN_HALF, 1, 50.0], material=asphalt),
-        decoration("NorthStreet", "meshes/plane", [0, 0.02, 36.5], scale=[2 * MAIN_HALF, 1, 7.0], material=asphalt),
+        decoration("MainStreet", "meshes/plane", [0, 0.02, -14.25], scale=[2 * MAIN_HALF, 1, 51.5], material=asphalt),
+        decoration("NorthStreet", "meshes/plane", [0, 0.02, 37.6], scale=[2 * MAIN_HALF, 1, 4.8], material=asphalt),
         decoration("CrossStreet", "meshes/plane", [0, 0.021, CROSS_Z], scale=[GROUND_SIZE, 1, 2 * CROSS_HALF],
                    material=asphalt),
-        decoration("PavementWest", "meshes/plane", [-4.0, 0.024, -15.0], scale=[2.0, 1, 50.0], material=pavement),
-        decoration("PavementEast", "meshes/plane", [4.0, 0.024, -15.0], scale=[2.0, 1, 50.0], material=pavement),
+        decoration("PavementWest", "meshes/plane", [-4.0, 0.024, -14.25], scale=[2.0, 1, 51.5], material=pavement),
+        decoration("PavementEast", "meshes/plane", [4.0, 0.024, -14.25], scale=[2.0, 1, 51.5], material=pavement),
         decoration("PavementCrossNorth", "meshes/plane", [0, 0.023, CROSS_Z + 3.5], scale=[GROUND_SIZE, 1, 2.0],
                    material=pavement),
         decoration("PavementCrossSouth", "meshes/plane", [0, 0.023, CROSS_Z - 3.5], scale=[GROUND_SIZE, 1, 2.0],
