@@ -60,7 +60,7 @@ GENERATED = ["Ground", "Streets", "Buildings", "Sinkables"]
 CONTAINER_IDS = {
     "MainStreetCars": 201, "CrossStreetCars": 202, "CarPark": 203, "StreetLamps": 204, "StreetTrees": 205,
     "Pavements": 206, "SquareBenches": 207, "SquareGreen": 208, "Market": 209, "MarketCrates": 210,
-    "BikeRack": 211, "BackYards": 212, "Gardens": 213,
+    "BikeRack": 211, "BackYards": 212, "Gardens": 213, "Park": 214,
 }
 
 # Solid scenery: the box of each model in its own units, standing on y = 0.
@@ -114,6 +114,8 @@ def build_static():
         decoration("Square", "meshes/plane", [(x0 + x1) / 2, 0.025, (z0 + z1) / 2],
                    scale=[x1 - x0 + 8.0, 1, z1 - z0], material=cobbles),
         decoration("CarPark", "meshes/plane", [24.0, 0.022, 20.0], scale=[12.0, 1, 14.0], material=asphalt),
+        decoration("ParkPath", "meshes/plane", [-23.0, 0.022, 21.0], scale=[2.0, 1, 16.0], material=pavement),
+        decoration("ParkCrossPath", "meshes/plane", [-22.0, 0.023, 21.0], scale=[14.0, 1, 2.0], material=pavement),
         decoration("CarParkLane", "meshes/plane", [19.0, 0.023, 11.5], scale=[3.0, 1, 3.0], material=asphalt),
     ]}
     children = []
@@ -215,18 +217,18 @@ def build_props(rng):
                  (-3.4, z0 - 0.6), (3.4, z0 - 0.6)]:
         L.place(pavements, "street_sign", x, z, yaw=0)
 
-    # The square: benches facing the fountain and along the edges, a green of planters and trees.
+    # The square: benches facing the fountain and along the north edge facing in, a green of planters and trees.
     benches = L.group("SquareBenches", "bench")
-    for a, (x, z, yaw) in enumerate([(0, 16.6, 0), (0, 24.4, 180), (-3.9, 20.5, 90), (3.9, 20.5, -90)]):
+    for a, (x, z, yaw) in enumerate([(0, 16.6, 180), (0, 24.4, 0), (-3.9, 20.5, FACE_EAST), (3.9, 20.5, FACE_WEST)]):
         for offset in (-1.0, 1.0):
             if a < 2:
                 L.place(benches, "bench", x + offset * 1.8, z, yaw=yaw)
             else:
                 L.place(benches, "bench", x, z + offset * 1.8, yaw=yaw)
     for x in [-8.0, -4.5, 4.5, 8.0]:
-        L.place(benches, "bench", x, z1 - 1.2, yaw=180)
+        L.place(benches, "bench", x, z1 - 1.2, yaw=0)
     for z in [-22.0, -13.0, -1.8, 5.0]:
-        L.place(benches, "bench", -4.6, z, yaw=90)
+        L.place(benches, "bench", -4.6, z, yaw=FACE_EAST)
     green = L.group("SquareGreen", "planter")
     for x, z in [(-9.5, 13.0), (-9.5, 28.0), (9.5, 13.0), (9.5, 28.0), (-6.0, 13.0), (6.0, 13.0),
                  (-2.2, 12.4), (2.2, 12.4), (-9.5, 20.5), (9.5, 20.5)]:
@@ -275,6 +277,23 @@ def build_props(rng):
             L.place(gardens, "bush", x, z, scale=round(rng.uniform(0.8, 1.2), 2))
         for x, z in scatter(rng, sx * 15.0, -26.0, 2.5, 9.0, 5, 3.0, houses):
             L.place(gardens, "tree_street", x, z, scale=round(rng.uniform(0.9, 1.2), 2))
+    # A park west of the square: paths crossing at (-23, 21), benches and lamps along them, trees and
+    # bushes on the lawns.
+    park = L.group("Park", "tree_street")
+    paths = [(-23.0, z, 1.8) for z in range(13, 30, 2)] + [(x, 21.0, 1.8) for x in range(-29, -14, 2)]
+    for x, z in scatter(rng, -23.0, 21.0, 6.0, 7.5, 12, 2.6, paths):
+        L.place(park, "tree_street", x, z, scale=round(rng.uniform(0.9, 1.25), 2))
+    for x, z in scatter(rng, -23.0, 21.0, 6.5, 8.0, 10, 1.6, paths + [(p["pos"][0], p["pos"][2], 1.4)
+                                                                     for p in park["props"]]):
+        L.place(park, "bush", x, z, scale=round(rng.uniform(0.8, 1.1), 2))
+    for z, yaw in [(15.5, FACE_EAST), (18.0, FACE_EAST), (24.0, FACE_WEST), (26.5, FACE_WEST)]:
+        L.place(park, "bench", -23.0 + (-1.6 if yaw == FACE_EAST else 1.6), z, yaw=yaw)
+    for x in (-27.5, -18.5):
+        L.place(park, "bench", x, 22.6, yaw=0)
+    for x, z in [(-24.4, 19.6), (-21.6, 22.4), (-24.4, 28.0), (-21.6, 14.0)]:
+        L.place(park, "lamppost", x, z, yaw=0)
+    L.place(park, "litter_bin", -21.7, 19.5)
+    L.place(park, "litter_bin", -24.3, 22.5)
     return L.groups
 
 
