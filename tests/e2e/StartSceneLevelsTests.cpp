@@ -26,9 +26,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/Registration.h"
+#include "game/Levels/LevelData.h"
 #include "game/Levels/LevelInstaller.h"
 #include "game/Levels/LevelsController.h"
+#include "game/Objects/DefaultDestroyObject.h"
 #include "game/Objects/DestroyableObjectsContainer.h"
+#include "game/Tasks/Task.h"
+#include "game/Tasks/TaskController.h"
 #include "game/Player/TentaclesController.h"
 #include "framework/Saves/GameSave.h"
 #include "framework/UI/UIController.h"
@@ -395,6 +399,115 @@ TEST_F(StartSceneLevels, TheDebugPanelsNextGameLevelSkipsToTheWinPanel) {
         ASSERT_NE(skip, nullptr);
         skip->GetComponentInChildren<engine::Button>(true)->Click();
         winflow::PressNextLevel(scene, levels);
+/// Runs the game's own flow until a level named `name` is loaded with its saucer spawned (at most
+/// `frames` frames); the saucer, or null.
+engine::SceneObject* RunUntilLevel(GameSession& session, Scripts::LevelsController& levels,
+                                   const std::string& name, int frames = 300) {
+    for (int i = 0; i < frames; i += 10) {
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        if (level && level->GetObject().Name() == name) {
+            if (engine::SceneObject* saucer = level->GetObject().Find("PlayerSpawn/Saucer")) {
+                return saucer;
+            }
+        }
+        session.Scene().Run(10, 1.0 / 60.0);
+    }
+    return nullptr;
+}
+
+/// The first prop of `group` under the loaded level whose kind is `entityID`, or null.
+Scripts::DefaultDestroyObject* FirstOfKind(Scripts::LevelsController& levels, const std::string& group,
+                                           std::int32_t entityID) {
+    Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+    engine::SceneObject* object = level ? level->GetObject().Find("Sinkables/" + group) : nullptr;
+    auto* container = object ? object->GetComponent<Scripts::DestroyableObjectsContainer>() : nullptr;
+    if (!container) {
+        return nullptr;
+    }
+    for (const auto& prop : container->ObjectsContainer().Objects()) {
+        auto* sinkable = dynamic_cast<Scripts::DefaultDestroyObject*>(prop.Get());
+        if (sinkable && sinkable->EntityID() == entityID) {
+            return sinkable;
+        }
+    }
+    return nullptr;
+}
+
+/// Hovers the saucer over `prop` until it is sunk (at most two seconds) and checks that the level's
+/// first task, in progress, counted it.
+void ExpectHoverSinksAndAdvancesTheFirstTask(engine::Scene& scene, Scripts::LevelsController& levels,
+                                             engine::SceneObject& saucer,
+                                             Scripts::DefaultDestroyObject& prop) {
+    engine::Container* container = levels.CurrentLevelInstaller()->LevelContainer();
+    auto* tasks = container ? container->TryResolve<Scripts::TaskController>() : nullptr;
+    ASSERT_NE(tasks, nullptr);
+    Scripts::Task* first = tasks->TryGetTask(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->State(), Scripts::TaskState::InProgress);
+    ASSERT_FALSE(first->ObjectivesStatus().empty());
+    EXPECT_EQ(first->ObjectivesStatus().front().Amount, 0.0f);
+    ASSERT_TRUE(prop.IsActive());
+    const glm::vec3 over = prop.Target()->Position();
+    saucer.GetTransform().SetPosition({over.x, 4.0f, over.z});
+    for (int i = 0; i < 120 && prop.IsActive(); ++i) {
+        scene.Run(1, 1.0 / 60.0);
+    }
+    EXPECT_FALSE(prop.IsActive()) << "the beam sank " << prop.GetObject().Name();
+    EXPECT_GE(first->ObjectivesStatus().front().Amount, 1.0f);
+    EXPECT_EQ(first->State(), Scripts::TaskState::InProgress) << "one prop is not the whole task";
+}
+
+TEST_F(StartSceneLevels, LevelTwoIsATownWhereTheSaucerSinksALitterBinForTheFirstTaskAndHoversOverTheHouses) {
+    Scripts::LevelsData saved;
+    saved.CurrentLevelID = 1;
+    saved.Version = 1;
+    Corvane::GameSave::Save(saved);
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        engine::SceneObject* saucer = RunUntilLevel(session, levels, "Level2");
+        ASSERT_NE(saucer, nullptr);
+        EXPECT_EQ(levels.CurrentLevel(), 1);
+        engine::SceneObject& level = levels.CurrentLevelInstaller()->GetObject();
+        // A town of groups, each counted by its container and kept by its save.
+        const engine::SceneObject* sinkables = level.Find("Sinkables");
+        ASSERT_NE(sinkables, nullptr);
+        std::size_t props = 0;
+        for (const auto& group : sinkables->Children()) {
+            auto* container = group->GetComponent<Scripts::DestroyableObjectsContainer>();
+            ASSERT_NE(container, nullptr) << group->Name();
+            EXPECT_EQ(container->TotalObjects(), static_cast<std::int32_t>(group->Children().size()));
+            props += group->Children().size();
+        }
+        EXPECT_GE(props, 250u);
+        ASSERT_NE(level.Find("Buildings/TownHall"), nullptr);
+        // The first task asks for litter bins (entity 21).
+        Scripts::DefaultDestroyObject* bin = FirstOfKind(levels, "Pavements", 21);
+        ASSERT_NE(bin, nullptr);
+        ExpectHoverSinksAndAdvancesTheFirstTask(session.Scene(), levels, *saucer, *bin);
+        // The houses are solid: over one (4.3 high) the saucer rises to 2.5 over its roof.
+        const glm::vec3 house = level.Find("Buildings/SouthWest_3")->GetTransform().Position();
+        saucer->GetTransform().SetPosition({house.x, 5.0f, house.z});
+        session.Scene().Run(240, 1.0 / 60.0);
+        EXPECT_NEAR(saucer->GetTransform().Position().y, 6.8f, 0.05f);
+    });
+}
+
+TEST_F(StartSceneLevels, TheFirstExpeditionIsAFieldWhereTheSaucerSinksAHayBaleForTheFirstTask) {
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        ASSERT_NE(RunUntilLevel(session, levels, "Level1"), nullptr);
+        levels.LoadSublevel(1);
+        engine::SceneObject* saucer = RunUntilLevel(session, levels, "Expedition1");
+        ASSERT_NE(saucer, nullptr);
+        engine::SceneObject& level = levels.CurrentLevelInstaller()->GetObject();
+        for (const char* group : {"CornRows", "Sunflowers", "HayMeadow", "VegetablePatch", "Scarecrows"}) {
+            const engine::SceneObject* object = level.Find(std::string("Sinkables/") + group);
+            ASSERT_NE(object, nullptr) << group;
+            EXPECT_NE(object->GetComponent<Scripts::DestroyableObjectsContainer>(), nullptr) << group;
+        }
+        EXPECT_EQ(levels.GetRequiredSublevelTasks(0, 1).size(), 3u);
+        // The first task asks for hay bales (entity 2).
+        Scripts::DefaultDestroyObject* bale = FirstOfKind(levels, "HayMeadow", 2);
+        ASSERT_NE(bale, nullptr);
+        ExpectHoverSinksAndAdvancesTheFirstTask(session.Scene(), levels, *saucer, *bale);
     });
 }
 
