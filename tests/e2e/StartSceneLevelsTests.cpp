@@ -399,6 +399,9 @@ TEST_F(StartSceneLevels, TheDebugPanelsNextGameLevelSkipsToTheWinPanel) {
         ASSERT_NE(skip, nullptr);
         skip->GetComponentInChildren<engine::Button>(true)->Click();
         winflow::PressNextLevel(scene, levels);
+    });
+}
+
 /// Runs the game's own flow until a level named `name` is loaded with its saucer spawned (at most
 /// `frames` frames); the saucer, or null.
 engine::SceneObject* RunUntilLevel(GameSession& session, Scripts::LevelsController& levels,
