@@ -133,7 +133,9 @@ TEST(Replay, AMinuteOverTheFarmSinksObjectsCreditsTheWalletCompletesATaskAndEnds
         EXPECT_NE(currencies.find(entry), std::string::npos) << entry << " in " << currencies;
     }
     const std::string levels = ReadFile(saves / "LevelsData.save");
-    EXPECT_NE(levels.find("\"State\": \"Complete\""), std::string::npos);
+    // The HUD task claims a completed task's reward by itself, so a completed task is saved either way.
+    EXPECT_TRUE(levels.find("\"State\": \"Complete\"") != std::string::npos ||
+                levels.find("\"State\": \"RewardIssued\"") != std::string::npos);
 
     // A replay is the run it recorded: the executable given the same input twice ends in the same files.
     for (const char* run : {"run1", "run2"}) {
