@@ -48,6 +48,9 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "game/UI/TaskHud/TopTaskPanel.h"
+#include "game/Controllers/SignalController.h"
+#include "game/Tasks/TaskController.h"
 #include "game/Upgrades/PlayerData.h"
 
 namespace Quellar {
@@ -511,6 +514,55 @@ TEST_F(StartSceneLevels, TheFirstExpeditionIsAFieldWhereTheSaucerSinksAHayBaleFo
         Scripts::DefaultDestroyObject* bale = FirstOfKind(levels, "HayMeadow", 2);
         ASSERT_NE(bale, nullptr);
         ExpectHoverSinksAndAdvancesTheFirstTask(session.Scene(), levels, *saucer, *bale);
+    });
+}
+
+TEST_F(StartSceneLevels, CompletingLevelOnesFirstTaskCelebratesOnTheHudCreditsItsRewardAndShowsTheNextTask) {
+    WithStartScene([](engine::Scene& scene, Scripts::LevelsController& levels) {
+        // The game's own flow goes through the loading screen and opens level 1 with its HUD.
+        for (int frame = 0; frame < 300 && levels.LevelContainer() == nullptr; ++frame) {
+            scene.Run(1, 1.0 / 60.0);
+        }
+        scene.Run(30, 1.0 / 60.0);
+        engine::Container* level = levels.LevelContainer();
+        ASSERT_NE(level, nullptr);
+        auto* ui = level->TryResolve<Corvane::UIController>();
+        auto* tasks = level->TryResolve<Scripts::TaskController>();
+        auto* signals = level->TryResolve<Scripts::SignalController>();
+        auto* wallet = level->TryResolve<Scripts::GameResourcesController>();
+        ASSERT_TRUE(ui && tasks && signals && wallet);
+        Scripts::TopTaskPanel* hud = ui->GetPanel<Scripts::TopTaskPanel>();
+        ASSERT_NE(hud, nullptr);
+        Scripts::TopTaskElement* element = hud->CurrentElement();
+        ASSERT_NE(element, nullptr);
+        Scripts::Task* first = tasks->TryGetTask(1);
+        Scripts::Task* second = tasks->TryGetTask(2);
+        ASSERT_TRUE(first && second);
+        ASSERT_EQ(element->Task(), first);
+        EXPECT_EQ(element->ProgressText()->GetText(), "0|5");
+        const std::int32_t money = wallet->GetResource(Scripts::CurrencyType::Money).Amount();
+
+        // Five hay bales sunk, as the saucer's beam reports them.
+        Scripts::TaskObjectiveContext bales;
+        bales.Type = Scripts::ObjectiveType::Collect;
+        bales.EntityGroup = Scripts::EntityGroup::DestroyableObjects;
+        bales.EntityID = 2;
+        bales.Amount = 5.0f;
+        signals->SignalBus()->Fire(Scripts::TaskEventSignal{bales});
+        EXPECT_EQ(first->State(), Scripts::TaskState::Complete);
+        EXPECT_EQ(element->Task(), first) << "the HUD celebrates before it moves on";
+
+        for (int frame = 0; frame < 600 && first->State() != Scripts::TaskState::RewardIssued; ++frame) {
+            scene.Run(1, 1.0 / 60.0);
+        }
+        ASSERT_EQ(first->State(), Scripts::TaskState::RewardIssued)
+            << "the celebration claims the reward by itself";
+        EXPECT_EQ(wallet->GetResource(Scripts::CurrencyType::Money).Amount(), money + 20);
+        EXPECT_EQ(second->State(), Scripts::TaskState::InProgress);
+        EXPECT_EQ(element->Task(), second);
+        EXPECT_EQ(element->Title()->GetText(), second->Context().Metadata.Description);
+        scene.Run(60, 1.0 / 60.0);
+        EXPECT_EQ(wallet->GetResource(Scripts::CurrencyType::Money).Amount(), money + 20);
     });
 }
 

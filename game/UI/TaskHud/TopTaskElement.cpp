@@ -38,12 +38,6 @@ void TopTaskElement::OnCreated() {
 
 void TopTaskElement::OnDestroyed() {
     Deinitialize();
-    // Gone during the reward delay: the waiting icon does not stay on screen (the task keeps its
-    // unclaimed reward).
-    BigResourcePanel* waiting = m_rewardPanel.GetAlive();
-    if (Corvane::UIController* ui = m_uiController.Get(); ui && waiting && ui->Contains(*waiting)) {
-        ui->HideInstantiatedPanel(*waiting, false);
-    }
     m_navigationSubscription.Dispose();
     Corvane::SetAnimator::OnDestroyed();
 }
@@ -143,6 +137,26 @@ void TopTaskElement::Deinitialize() {
     }
     m_taskSubscriptions.clear();
     m_scrollSubscription.Dispose();
+    CancelWaitingReward();
+}
+
+void TopTaskElement::CancelWaitingReward() {
+    if (!m_rewardWaiting) {
+        return;
+    }
+    // Left during the reward delay: nothing is credited (the task keeps its unclaimed reward) and the
+    // waiting icon does not stay on screen.
+    m_rewardWaiting = false;
+    m_rewardRoutine.Stop();
+    ClosePanel(m_rewardPanel);
+    m_rewardPanel.Reset();
+}
+
+void TopTaskElement::ClosePanel(const engine::Ref<BigResourcePanel>& panel) {
+    BigResourcePanel* big = panel.GetAlive();
+    if (Corvane::UIController* ui = m_uiController.Get(); ui && big && ui->Contains(*big)) {
+        ui->HideInstantiatedPanel(*big, false);
+    }
 }
 
 void TopTaskElement::ResetLooks() {
@@ -225,7 +239,8 @@ void TopTaskElement::GetReward(Callback onComplete) {
     const std::vector<CurrencyWithAmount>& rewards = task->Context().Rewards();
     if (rewards.empty()) {
         // Nothing to fly: the task is still closed after the delay, so the HUD moves on.
-        m_rewardRoutine = StartRoutine(DelayedReward({}, {}, std::move(onComplete)));
+        m_rewardWaiting = true;
+        m_rewardRoutine = StartRoutine(DelayedReward(m_task, {}, {}, std::move(onComplete)));
         return;
     }
     const CurrencyWithAmount reward = rewards.front();
@@ -239,13 +254,22 @@ void TopTaskElement::GetReward(Callback onComplete) {
         panel.Reset(&big);
     }
     m_rewardPanel = panel;
-    m_rewardRoutine = StartRoutine(DelayedReward(panel, reward, std::move(onComplete)));
+    m_rewardWaiting = true;
+    m_rewardRoutine = StartRoutine(DelayedReward(m_task, panel, reward, std::move(onComplete)));
 }
 
-engine::Routine TopTaskElement::DelayedReward(engine::Ref<BigResourcePanel> panel, CurrencyWithAmount reward,
+engine::Routine TopTaskElement::DelayedReward(engine::Ref<Quellar::Scripts::Task> task,
+                                              engine::Ref<BigResourcePanel> panel, CurrencyWithAmount reward,
                                               Callback onComplete) {
     co_await engine::WaitSeconds{m_rewardDelay};
+    m_rewardWaiting = false;
     m_rewardPanel.Reset();
+    const Quellar::Scripts::Task* claimed = task.Get();
+    if (!claimed || claimed->State() != TaskState::Complete) {
+        // Claimed elsewhere meanwhile (or gone): the reward is not credited a second time.
+        ClosePanel(panel);
+        co_return;
+    }
     if (BigResourcePanel* big = panel.GetAlive()) {
         big->AutoEmit(reward.Type, reward.Amount, std::move(onComplete));
     } else {
@@ -258,10 +282,9 @@ engine::Routine TopTaskElement::DelayedReward(engine::Ref<BigResourcePanel> pane
             onComplete();
         }
     }
-    const engine::Ref<Quellar::Scripts::Task> task = m_task;
     Callback issue = [task] {
-        if (Quellar::Scripts::Task* claimed = task.Get()) {
-            claimed->GetReward();
+        if (Quellar::Scripts::Task* issued = task.Get()) {
+            issued->GetReward();
         }
     };
     if (Corvane::AnimatorElement* onReward = m_onReward.GetAlive()) {

@@ -35,7 +35,8 @@ class SignalController;
 /// after-complete animation the element claims the reward by itself: a `BigResourcePanel` starts at the
 /// icon, and `m_rewardDelay` seconds later it flies the first reward to its counter (crediting it) while
 /// `m_onReward` plays, at whose end the task's reward is issued. The completion plays and the reward is
-/// claimed at most once per shown task.
+/// claimed at most once per shown task; a reward issued elsewhere during the delay is not credited again,
+/// and leaving the task during the delay closes the waiting icon and credits nothing.
 class TopTaskElement : public Corvane::SetAnimator {
 public:
     using Callback = std::function<void()>;
@@ -97,8 +98,11 @@ private:
     void ApplyState(TaskState state);
     void PlayCompletion();
     /// After the reward delay: the big icon flies and `m_onReward` plays, then the reward is issued.
-    engine::Routine DelayedReward(engine::Ref<BigResourcePanel> panel, CurrencyWithAmount reward,
+    engine::Routine DelayedReward(engine::Ref<Quellar::Scripts::Task> task,
+                                  engine::Ref<BigResourcePanel> panel, CurrencyWithAmount reward,
                                   Callback onComplete);
+    void CancelWaitingReward();
+    void ClosePanel(const engine::Ref<BigResourcePanel>& panel);
 
     engine::Ref<engine::Text> m_title;
     engine::Ref<engine::Text> m_progressText;
@@ -128,9 +132,11 @@ private:
     bool m_hasObjective = false;
     bool m_completionPlayed = false;
     bool m_rewardClaimed = false;
+    /// True while the reward delay runs.
+    bool m_rewardWaiting = false;
     engine::RoutineHandle m_handRoutine;
     engine::RoutineHandle m_rewardRoutine;
-    /// The reward icon waiting for the delay; closed when the element goes first.
+    /// The reward icon waiting for the delay; closed when the element leaves the task first.
     engine::Ref<BigResourcePanel> m_rewardPanel;
     std::vector<engine::Subscription> m_taskSubscriptions;
     engine::Subscription m_scrollSubscription;

@@ -200,6 +200,17 @@ TEST_F(TopTaskFixture, AHudClosedDuringTheRewardDelayTakesItsIconAlongAndLeavesT
     EXPECT_EQ(Money(), before);
 }
 
+TEST_F(TopTaskFixture, ARewardIssuedElsewhereDuringTheDelayIsNotCreditedAgain) {
+    const std::int32_t before = Money();
+    Collect(kHayBale, 5);
+    ASSERT_TRUE(StepUntil([&] { return Panels().GetPanel<BigResourcePanel>() != nullptr; }));
+    TaskOf(1).GetReward();  // as the level-end list's button does, without the HUD
+    EXPECT_EQ(Element().Task(), &TaskOf(2)) << "the HUD moves on at once";
+    Steps(120);
+    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(Panels().GetPanels<BigResourcePanel>().size(), 0u);
+}
+
 TEST_F(TopTaskFixture, WithoutATaskToShowTheElementHidesAtOnce) {
     TopTaskPanel& hud = *Hud();
     hud.Initialize(nullptr);
