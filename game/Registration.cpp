@@ -38,6 +38,7 @@
 #include "game/Upgrades/UpgradeParameters.h"
 #include "game/Utils/ObjectToggle.h"
 #include "game/Utils/RigidbodiesContainer.h"
+#include "game/Zones/ZonesRegistration.h"
 
 namespace Quellar::Scripts {
 
@@ -77,6 +78,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
     RegisterTaskPanelTypes(types);
+    RegisterZoneTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

@@ -3,11 +3,13 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/UI/Tasks/BaseTaskElement.h"
+#include "game/UI/Tasks/TaskObjectiveText.h"
 
 namespace Quellar::Scripts {
 
 void RegisterTaskPanelTypes(engine::TypeRegistry& types) {
     types.Register<BaseTaskElement>();
+    types.Register<TaskObjectiveText>();
 }
 
 }  // namespace Quellar::Scripts
