@@ -91,7 +91,12 @@ void ZoneEventListener::Perform() {
     }
     for (const engine::Ref<engine::MeshRenderer>& ref : m_walls) {
         if (engine::MeshRenderer* wall = ref.Get()) {
-            wall->GetMaterial();  // the wall's own copy, so walls sharing a material fade apart
+            // The wall's own copy, so walls sharing a material fade apart. Drawing reads an unset
+            // progress as 1 (fully shown), so the fade starts there.
+            engine::Material& material = wall->GetMaterial();
+            if (!material.HasProperty(engine::Material::MaskAppearProgress)) {
+                material.SetFloat(engine::Material::MaskAppearProgress, 1.0f);
+            }
             engine::Tweens::MaterialFloat(*wall, wall->SharedMaterial(),
                                           std::string(engine::Material::MaskAppearProgress), 0.0f,
                                           FadeSeconds);

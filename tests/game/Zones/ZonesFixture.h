@@ -10,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/Controllers/SignalController.h"
+#include "game/Entities/EntitiesDatabase.h"
 #include "game/Levels/LevelData.h"
 #include "game/Levels/LevelsFixture.h"
 #include "game/Levels/SaveSignal.h"
@@ -61,6 +62,8 @@ protected:
             tasks.push_back(std::move(context));
         }
         m_tasksDatabase.SetTasks(std::move(tasks));
+        m_entities = &m_run->Loader->Load<EntitiesDatabase>("configs/entities_database");
+        m_run->Container.BindInstance(*m_entities);
         m_run->Container.BindInstance(m_tasksDatabase);
         m_run->Container.BindInstance(m_record);
         // Binding into the started container injects the controller, as a level's installer would.
@@ -109,6 +112,7 @@ protected:
     LevelData m_record{kLevel};
     TasksDatabase m_tasksDatabase;
     ZoneDatabase m_zoneDatabase;
+    EntitiesDatabase* m_entities = nullptr;
     TaskController* m_tasks = nullptr;
     ZoneController* m_zones = nullptr;
     int m_saves = 0;
