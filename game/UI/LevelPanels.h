@@ -7,6 +7,7 @@
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/UI/PlayerPanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
+#include "game/UI/Tasks/SublevelTaskPanel.h"
 
 namespace Quellar::Scripts {
 
@@ -14,8 +15,6 @@ namespace Quellar::Scripts {
 class SublevelPanel : public Corvane::UIPanel {};
 /// The button that ends a finished expedition.
 class SublevelWinButtonPanel : public Corvane::UIPanel {};
-/// The task list of an expedition.
-class SublevelTaskPanel : public Corvane::UIPanel {};
 /// The task list of a level.
 class TopTaskPanel : public Corvane::UIPanel {};
 /// The saucer's upgrade shop.
