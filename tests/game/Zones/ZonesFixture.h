@@ -11,6 +11,8 @@
 #include "engine/core/SceneObject.h"
 #include "game/Controllers/SignalController.h"
 #include "game/Entities/EntitiesDatabase.h"
+#include "game/GameResources/GameResourcesConfig.h"
+#include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelData.h"
 #include "game/Levels/LevelsFixture.h"
 #include "game/Levels/SaveSignal.h"
@@ -46,24 +48,40 @@ protected:
 
     engine::SignalBus& Bus() { return *m_run->Container.Resolve<SignalController>().SignalBus(); }
 
-    /// Starts the services and the task controller: tasks 1..`taskCount`, all in progress, each one
-    /// cow to collect.
+    /// Task `id`: collect `amount` of the object whose entity ID is `id`, in progress unless told.
+    static TaskContext MakeTask(std::int32_t id, std::vector<CurrencyWithAmount> rewards = {},
+                                TaskState initial = TaskState::InProgress,
+                                std::vector<std::int32_t> required = {}, float amount = 1.0f) {
+        TaskContext context;
+        context.ID = id;
+        context.Metadata.Name = "Task " + std::to_string(id);
+        context.Metadata.Description = "Bring in what task " + std::to_string(id) + " asks";
+        context.InitialState = initial;
+        context.SetRequiredTasks(std::move(required));
+        context.SetRewards(std::move(rewards));
+        context.SetObjectives({TaskObjectiveContext{ObjectiveType::Collect, EntityGroup::DestroyableObjects,
+                                                    id, amount, ProgressSettings::Default()}});
+        return context;
+    }
+    /// Starts the services and the task controller: tasks 1..`taskCount`, all in progress.
     void StartLevel(int taskCount = 5) {
-        Start();
         std::vector<TaskContext> tasks;
         for (int id = 1; id <= taskCount; ++id) {
-            TaskContext context;
-            context.ID = id;
-            context.Metadata.Name = "Task " + std::to_string(id);
-            context.InitialState = TaskState::InProgress;
-            context.SetObjectives(
-                {TaskObjectiveContext{ObjectiveType::Collect, EntityGroup::DestroyableObjects, id, 1.0f,
-                                      ProgressSettings::Default()}});
-            tasks.push_back(std::move(context));
+            tasks.push_back(MakeTask(id));
         }
+        StartLevelWith(std::move(tasks));
+    }
+    /// Starts the services, the wallet and the task controller over `tasks`, on a fresh level record.
+    void StartLevelWith(std::vector<TaskContext> tasks) {
+        Start();
+        m_record.Tasks().Data.clear();
+        m_record.Zones().Data.clear();
         m_tasksDatabase.SetTasks(std::move(tasks));
         m_entities = &m_run->Loader->Load<EntitiesDatabase>("configs/entities_database");
         m_run->Container.BindInstance(*m_entities);
+        m_run->Container.BindInstance(m_run->Loader->Load<GameResourcesConfig>("configs/game_resources"));
+        m_wallet = &m_run->Scene.CreateObject("Wallet").AddComponent<GameResourcesController>();
+        m_run->Container.BindInstance(*m_wallet);
         m_run->Container.BindInstance(m_tasksDatabase);
         m_run->Container.BindInstance(m_record);
         // Binding into the started container injects the controller, as a level's installer would.
@@ -113,6 +131,7 @@ protected:
     TasksDatabase m_tasksDatabase;
     ZoneDatabase m_zoneDatabase;
     EntitiesDatabase* m_entities = nullptr;
+    GameResourcesController* m_wallet = nullptr;
     TaskController* m_tasks = nullptr;
     ZoneController* m_zones = nullptr;
     int m_saves = 0;
