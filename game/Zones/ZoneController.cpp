@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/GameEvent.h"
 #include "game/Controllers/PlatformServicesAdapter.h"
@@ -84,9 +85,12 @@ void ZoneController::InitializeAds(AdsController* adsController) {
 void ZoneController::InitializeZone(ZoneInstaller& installer) {
     const std::int32_t id = installer.ID();
     if (!m_data) {
-        Log(fmt::format(
-                "The zone {} registers before the zone controller is set up: its installer is ignored", id),
-            ZonesColor, Corvane::LogLevel::Error);
+        // Written straight to the log: a controller that was never injected has no log service.
+        engine::WriteLog(
+            engine::LogChannel::Error,
+            fmt::format("The zone {} cannot register: the zone controller is not set up (injected "
+                        "after the zone's installer, or without a ZoneDatabase or LevelData)",
+                        id));
         return;
     }
     ZoneContext context;

@@ -183,5 +183,16 @@ TEST_F(ZonesFixture, LookUpsOfUnregisteredZonesFailOrAnswerEmpty) {
     EXPECT_EQ(zones.GetContext(1).ID, 1);
 }
 
+TEST_F(ZonesFixture, AnInstallerInjectedBeforeItsControllerIsLoggedAndLeftAlone) {
+    StartLevel();
+    ZoneController& early = m_run->Scene.CreateObject("Zones").AddComponent<ZoneController>();
+    m_zones = &early;
+    ZoneInstaller& installer = Install(1);
+    EXPECT_TRUE(installer.GetObject().ActiveSelf());
+    EXPECT_TRUE(early.Zones().empty());
+    EXPECT_TRUE(m_record.Zones().Data.empty());
+    EXPECT_TRUE(Logged("The zone 1 cannot register: the zone controller is not set up"));
+}
+
 }  // namespace
 }  // namespace Quellar::Scripts::zonestests
