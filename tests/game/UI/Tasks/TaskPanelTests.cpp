@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
 #include "game/Levels/LevelsConfig.h"
 #include "game/UI/Resources/ResourceParticlesPanel.h"
 #include "game/UI/Tasks/BaseTaskElement.h"
@@ -135,6 +136,30 @@ TEST_F(TaskPanelTests, AClaimedRewardFliesAtMostFiftyParticlesCreditsOnceAndTheR
         EXPECT_EQ(m_wallet->GetResource(CurrencyType::Money).Amount(), before + c.Amount);
         Stop();
     }
+}
+
+TEST_F(TaskPanelTests, ARewardThatCannotFlyIsCreditedAtOnceAndNotLost) {
+    StartLevelWith({MakeTask(1, Coins(40))});
+    TaskPanel& panel = ShowPanel();
+    // A row built by a container without a panel controller: its reward has no flight to open.
+    engine::Container bare(nullptr, "Bare");
+    bare.BindInstance(*m_wallet);
+    bare.BindInstance(*m_entities);
+    bare.Start();
+    engine::SceneObject& object =
+        engine::Instantiate(m_run->Loader->Load<engine::ObjectTemplate>("ui/tasks/task_row"), bare,
+                            m_run->Scene, &panel.GetObject());
+    TaskElement& row = *object.GetComponent<TaskElement>();
+    Task& task = *m_tasks->TryGetTask(1);
+    row.Initialize(panel, task);
+    Collect(1, 1.0f);
+    const std::int32_t before = m_wallet->GetResource(CurrencyType::Money).Amount();
+    int done = 0;
+    row.GetReward([&done] { ++done; });
+    EXPECT_EQ(m_wallet->GetResource(CurrencyType::Money).Amount(), before + 40);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(task.State(), TaskState::RewardIssued);
+    EXPECT_TRUE(Logged("the reward of the task 1 cannot fly"));
 }
 
 TEST_F(TaskPanelTests, ExpandingShowsDescriptionsAndATaskActivatedMeanwhileJoinsExpanded) {
