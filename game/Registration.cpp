@@ -42,6 +42,7 @@
 #include "game/Upgrades/UpgradeParameters.h"
 #include "game/Utils/ObjectToggle.h"
 #include "game/Utils/RigidbodiesContainer.h"
+#include "game/Zones/ZonesRegistration.h"
 
 namespace Quellar::Scripts {
 
@@ -85,6 +86,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterTaskPanelTypes(types);
     RegisterTaskHudTypes(types);
     RegisterNavigationTypes(types);
+    RegisterZoneTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();
