@@ -1,0 +1,182 @@
+// A recorded session of level 1 played through the game's fixed-step loop: the saucer sinks the roadside
+// hay, the shop sells a step, and the level is won into level 2; after each step the saved records say
+// what the game shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/ui/Button.h"
+#include "game/GameResources/GameResourcesController.h"
+#include "game/Objects/ContainerSave.h"
+#include "game/Objects/DestroyableObjectsContainer.h"
+#include "game/Tasks/Task.h"
+#include "game/Tasks/TaskController.h"
+#include "game/UI/Hud/MainStatePanel.h"
+#include "game/UI/WinPanel.h"
+#include "game/Upgrades/UpgradeController.h"
+#include "tests/e2e/SessionPlay.h"
+
+namespace Quellar {
+namespace {
+
+namespace fs = std::filesystem;
+using Scripts::CurrencyType;
+using Scripts::TaskState;
+
+const fs::path kSession = fs::path(QUELLAR_SOURCE_DIR) / "tests/e2e/recordings/level1-session.rec";
+
+/// The saved state of task `id` in `level`, if the record holds it.
+std::optional<TaskState> SavedTaskState(const Scripts::LevelData& level, std::int32_t id) {
+    for (const Scripts::TaskData& task : level.TasksData.Data) {
+        if (task.ID == id) {
+            return task.State;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The saved state of the container with ID `id` in `level`, if the record holds it.
+std::optional<Scripts::ContainerState> SavedContainerState(const Scripts::LevelData& level, std::int32_t id) {
+    for (const Scripts::ContainerData& container : level.ContainersData.Datas) {
+        const auto* record = dynamic_cast<const Scripts::ContainerSaveData*>(container.Data.get());
+        if (container.ID == id && record) {
+            return record->State;
+        }
+    }
+    return std::nullopt;
+}
+
+std::int32_t SavedAmount(const Scripts::CurrenciesData& wallet, const std::string& name) {
+    const auto found = wallet.Currencies.find(name);
+    return found == wallet.Currencies.end() ? 0 : found->second;
+}
+
+/// The saved wallet holds what the live one does, currency by currency.
+void ExpectWalletSaved(const Scripts::GameResourcesController& wallet) {
+    const Scripts::CurrenciesData saved = e2e::SavedWallet();
+    for (const engine::EnumNames::Entry& entry : engine::EnumNamesOf<CurrencyType>().Entries()) {
+        if (const Corvane::IntGameResource* currency =
+                wallet.GetResourceByEntityID(static_cast<int>(entry.Value))) {
+            EXPECT_EQ(SavedAmount(saved, entry.Name), currency->Amount()) << entry.Name;
+        }
+    }
+}
+
+class LevelSession : public e2e::FreshDataFolderTest {};
+
+TEST_F(LevelSession, ARecordedSessionSinksTheHayAndWinsLevelOneIntoLevelTwoSavingEachStep) {
+    const engine::InputReplay replay = engine::InputReplay::Load(kSession);
+    const std::vector<e2e::RecordingCue> cues = e2e::ReadCues(kSession);
+    GameSession session(std::make_unique<engine::NullAudioDevice>());
+    session.Build();
+    e2e::RecordingPlayer player(session, replay);
+
+    const auto wallet = [&session]() -> Scripts::GameResourcesController& {
+        return e2e::GameContainer(session).Resolve<Scripts::GameResourcesController>();
+    };
+    const auto money = [&wallet] { return wallet().GetResource(CurrencyType::Money).Amount(); };
+    std::int32_t moneyBeforeWin = 0;
+
+    // What each tap of the recording is meant to press, looked up when the press is due.
+    const std::map<std::string, std::function<engine::SceneObject*()>> buttons = {
+        {"win-next",
+         [&session]() -> engine::SceneObject* {
+             auto* win = e2e::OpenPanel<Scripts::WinPanel>(session);
+             return win ? win->GetObject().Find("Window/Next") : nullptr;
+         }},
+    };
+
+    const std::map<std::string, std::function<void()>> checks = {
+        {"hay-sunk",
+         [&] {
+             engine::SceneObject* level = e2e::LoadedLevel(session, "Level1");
+             ASSERT_NE(level, nullptr);
+             auto* hay =
+                 level->Find("Sinkables/RoadsideHay")->GetComponent<Scripts::DestroyableObjectsContainer>();
+             ASSERT_NE(hay, nullptr);
+             EXPECT_GE(hay->UnactiveObjects(), 5) << "the beam sank the bales it flew over";
+             auto* tasks = e2e::Levels(session).LevelContainer()->TryResolve<Scripts::TaskController>();
+             ASSERT_NE(tasks, nullptr);
+             ASSERT_NE(tasks->TryGetTask(1), nullptr);
+             EXPECT_EQ(tasks->TryGetTask(1)->State(), TaskState::RewardIssued)
+                 << "five bales finish the first task and the HUD claims its reward";
+             EXPECT_EQ(tasks->TryGetTask(2)->State(), TaskState::InProgress);
+
+             const Scripts::LevelsData saved = e2e::SavedLevels();
+             const Scripts::LevelData* record = saved.TryGetData(0);
+             ASSERT_NE(record, nullptr);
+             EXPECT_EQ(SavedTaskState(*record, 1), TaskState::RewardIssued);
+             EXPECT_EQ(SavedTaskState(*record, 2), TaskState::InProgress);
+             auto* hayRecord = hay->GetObject().GetComponent<Scripts::ContainerSave>();
+             ASSERT_NE(hayRecord, nullptr);
+             EXPECT_EQ(SavedContainerState(*record, hayRecord->ID()), hay->CurrentState());
+             EXPECT_NE(hay->CurrentState(), Scripts::ContainerState::Filled);
+             ExpectWalletSaved(wallet());
+             EXPECT_GE(money(), 20) << "the first task's reward";
+         }},
+        {"resources-added",
+         [&] {
+             EXPECT_GE(money(), 10000);
+             ExpectWalletSaved(wallet());
+             EXPECT_EQ(e2e::SavedPlayer().Level, 2) << "10000 XP raise the player level by one";
+         }},
+        {"win-panel",
+         [&] {
+             EXPECT_NE(e2e::OpenPanel<Scripts::WinPanel>(session), nullptr);
+             EXPECT_EQ(e2e::OpenPanel<Scripts::MainStatePanel>(session), nullptr)
+                 << "the HUD hides for the win";
+             EXPECT_EQ(e2e::SavedLevels().CurrentLevelID, 1) << "the level reached is saved with the win";
+             moneyBeforeWin = money();
+         }},
+        {"level-two",
+         [&] {
+             EXPECT_NE(e2e::LoadedLevel(session, "Level2"), nullptr);
+             EXPECT_EQ(e2e::OpenPanel<Scripts::WinPanel>(session), nullptr);
+             EXPECT_NE(e2e::OpenPanel<Scripts::MainStatePanel>(session), nullptr);
+             EXPECT_EQ(money(), moneyBeforeWin + 100) << "the win panel's button pays level 1's reward";
+             ExpectWalletSaved(wallet());
+             const Scripts::LevelsData saved = e2e::SavedLevels();
+             EXPECT_EQ(saved.CurrentLevelID, 1);
+             const Scripts::LevelData* first = saved.TryGetData(0);
+             ASSERT_NE(first, nullptr);
+             EXPECT_EQ(SavedTaskState(*first, 1), TaskState::RewardIssued) << "level 1's record is kept";
+         }},
+    };
+
+    std::size_t checked = 0;
+    for (const e2e::RecordingCue& cue : cues) {
+        SCOPED_TRACE(cue.Kind + " " + cue.Name + " at frame " + std::to_string(cue.Frame));
+        if (cue.Kind == "check") {
+            player.PlayTo(cue.Frame + 1);
+            const auto check = checks.find(cue.Name);
+            ASSERT_NE(check, checks.end()) << "no check named " << cue.Name;
+            check->second();
+            ++checked;
+            continue;
+        }
+        player.PlayTo(cue.Frame);
+        if (cue.Kind == "debug") {
+            e2e::FireDebug(session, cue.Name);
+        } else if (cue.Kind == "tap") {
+            const auto button = buttons.find(cue.Name);
+            ASSERT_NE(button, buttons.end()) << "no button named " << cue.Name;
+            engine::SceneObject* target = button->second();
+            ASSERT_NE(target, nullptr) << cue.Name << " is not on screen";
+            const std::span<const engine::InputEvent> events = replay.Events(cue.Frame);
+            ASSERT_FALSE(events.empty());
+            EXPECT_TRUE(e2e::TapHits(session, events.front().Position, *target))
+                << "the recorded press misses " << cue.Name;
+        }
+    }
+    player.PlayTo(replay.FrameCount());
+    EXPECT_EQ(checked, checks.size()) << "every check ran";
+}
+
+}  // namespace
+}  // namespace Quellar
