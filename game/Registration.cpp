@@ -32,6 +32,7 @@
 #include "game/UI/PlaceholderAdPanel.h"
 #include "game/UI/Resources/ResourcesRegistration.h"
 #include "game/UI/TextValueScroller.h"
+#include "game/UI/Upgrades/UpgradesRegistration.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Upgrades/UpgradeController.h"
 #include "game/Upgrades/UpgradeParameters.h"
@@ -75,6 +76,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterSaucerVisualsTypes(types);
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
+    RegisterUpgradePanelTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

@@ -7,6 +7,7 @@
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/UI/PlayerPanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
+#include "game/UI/Upgrades/UpgradesPanel.h"
 
 namespace Quellar::Scripts {
 
@@ -18,8 +19,6 @@ class SublevelWinButtonPanel : public Corvane::UIPanel {};
 class SublevelTaskPanel : public Corvane::UIPanel {};
 /// The task list of a level.
 class TopTaskPanel : public Corvane::UIPanel {};
-/// The saucer's upgrade shop.
-class UpgradesPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
 class RewardsPanel : public Corvane::UIPanel {};
 
