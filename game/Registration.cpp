@@ -19,6 +19,7 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/Movement/MovementRegistration.h"
+#include "game/Objects/LootRegistration.h"
 #include "game/Objects/ObjectsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
 #include "game/Player/SaucerVisualsRegistration.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterHudTypes(types);
     RegisterPlayerTypes(types);
     RegisterObjectsTypes(types);
+    RegisterLootTypes(types);
     RegisterSaucerVisualsTypes(types);
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
