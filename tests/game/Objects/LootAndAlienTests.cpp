@@ -184,7 +184,10 @@ class AlienScene : public WorldPieces {
 protected:
     void SetUp() override {
         WorldPieces::SetUp();
-        Hold(CurrencyType::Money, 1000);
+        for (const CurrencyWithAmount& cost :
+             m_level->Resolve<UpgradeConfig>().Context().Data()[1].CostList) {
+            Hold(cost.Type, cost.Amount + 1000);
+        }
         m_alien = &Place<UpgradingAlien>("templates/upgrading_alien");
         m_alienRef = engine::Ref<UpgradingAlien>(m_alien);
     }
@@ -218,8 +221,10 @@ TEST_F(AlienScene, PayingRunsTheSceneOnceAndRaisesOneLevel) {
     EXPECT_FALSE(m_alien->IsUpgrading());
     EXPECT_EQ(m_upgrades->UpgradeLevel(), 1);
     EXPECT_EQ(levels, (std::vector<std::int32_t>{0, 1}));
-    EXPECT_EQ(Held(CurrencyType::Money),
-              1000 - m_level->Resolve<UpgradeConfig>().Context().Data()[1].CostList[0].Amount);
+    // One payment: what is left of each currency is what was held beyond the price.
+    for (const CurrencyWithAmount& cost : m_level->Resolve<UpgradeConfig>().Context().Data()[1].CostList) {
+        EXPECT_EQ(Held(cost.Type), 1000);
+    }
     EXPECT_FALSE(CameraOn());
     EXPECT_TRUE(Player().GetObject().ActiveSelf());
     EXPECT_TRUE(HasControl());
