@@ -7,9 +7,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/di/SignalBus.h"
+#include "engine/platform/AdPlacement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/UI/UIController.h"
+#include "game/Controllers/AdsController.h"
 #include "game/Controllers/GameEvent.h"
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsController.h"
@@ -256,6 +258,29 @@ TEST_F(UpgradePanels, TheAdRewardGrantsAStepFreeButStopsAtTheLevelGateAndTheLadd
     EXPECT_EQ(raised, 1);
     // The strip follows the steps taken: Capacity's wheat is no longer needed.
     EXPECT_EQ(shop.StripCurrencies(), (std::vector<CurrencyType>{CurrencyType::Money}));
+}
+
+TEST_F(UpgradePanels, TheAdButtonShowsARewardedAdWhoseRewardTakesTheStep) {
+    auto& object = m_scene->CreateObject("Ads");
+    auto& placement = object.AddComponent<engine::LocalAdPlacement>();
+    placement.SetFormat(engine::AdFormat::Rewarded).SetLoadSeconds(0.0f).SetCountdownSeconds(1.0f);
+    auto& ads = object.AddComponent<AdsController>();
+    ads.SetPlacements(&placement, nullptr).SetBehaviour(AdsController::Behaviour::AlwaysAvailable);
+    m_level->BindInstance(ads);
+    m_level->InjectComponent(ads);
+    placement.Load();
+    placement.Advance(0.1f);
+    UseShopLadders(1);
+    Hold(CurrencyType::Wheat, 0);
+    UpgradeElement& capacity = *ShowShop().Rows()[1];
+    ASSERT_TRUE(Part(capacity, "Body/Ad").ActiveSelf());
+    Part(capacity, "Body/Ad").GetComponent<engine::Button>()->Click();
+    EXPECT_TRUE(placement.IsShowing());
+    EXPECT_EQ(Step(Parameter::Capacity), 0);
+    placement.Advance(1.0f);
+    EXPECT_EQ(Step(Parameter::Capacity), 1);
+    EXPECT_EQ(Held(CurrencyType::Wheat), 0);
+    EXPECT_FALSE(Part(capacity, "Body/Ad").ActiveSelf());
 }
 
 TEST_F(UpgradePanels, AnAmountChangeRefreshesTheRowsAndTheStrip) {
