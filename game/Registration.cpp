@@ -9,6 +9,7 @@
 #include "game/Controllers/AdsController.h"
 #include "game/Controllers/SessionRecordingConfig.h"
 #include "game/Controllers/SignalController.h"
+#include "game/Construction/ConstructionRegistration.h"
 #include "game/Entities/EntitiesDatabase.h"
 #include "game/Entities/EntitiesWorkSpeed.h"
 #include "game/Entities/MonoEnergyBooster.h"
@@ -19,6 +20,7 @@
 #include "game/GameResources/GameResourcesController.h"
 #include "game/Levels/LevelsRegistration.h"
 #include "game/Movement/MovementRegistration.h"
+#include "game/Navigation/NavigationRegistration.h"
 #include "game/Objects/LootRegistration.h"
 #include "game/Objects/ObjectsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
@@ -31,7 +33,10 @@
 #include "game/UI/InterstitialPanel.h"
 #include "game/UI/NumberPanel.h"
 #include "game/UI/PlaceholderAdPanel.h"
+#include "game/UI/Progress/ProgressRegistration.h"
 #include "game/UI/Resources/ResourcesRegistration.h"
+#include "game/UI/Tasks/TasksRegistration.h"
+#include "game/UI/TaskHud/TaskHudRegistration.h"
 #include "game/UI/TextValueScroller.h"
 #include "game/UI/Upgrades/UpgradesRegistration.h"
 #include "game/Upgrades/PlayerData.h"
@@ -78,6 +83,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterSaucerVisualsTypes(types);
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
+    RegisterProgressTypes(types);
+    RegisterConstructionTypes(types);
+    RegisterTaskPanelTypes(types);
+    RegisterTaskHudTypes(types);
+    RegisterNavigationTypes(types);
     RegisterUpgradePanelTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the icons of level 1's prop kinds as one RGBA sprite sheet (standard library only).
+"""Draws the icons of the levels' prop kinds as one RGBA sprite sheet (standard library only).
 
 Usage: scripts/generate-prop-icons.py [content folder]   (default: content)
 Writes sprites/prop_icons.png (48 x 48 cells, 8 per row) and sprites/prop_icons_sheet.json with the shapes,
 the renderer and the PNG writer of generate-economy-icons.py; the cell order is the sheet index the
-sprite database uses (keys 23 to 35 of configs/sprite_database).
+sprite database uses (keys 23 to 47 of configs/sprite_database).
 """
 import importlib.util
 import json
@@ -93,10 +93,86 @@ def scarecrow(x, y):
             + outlined(circle(x, y, 24, 14, 6), (235, 200, 140)) + outlined(box(x, y, 24, 8, 11, 2, 1), (220, 185, 90)))
 
 
+def bench(x, y):
+    return (outlined(box(x, y, 24, 19, 18, 3, 1), (176, 122, 69)) + outlined(box(x, y, 24, 27, 18, 3, 1), (176, 122, 69))
+            + outlined(box(x, y, 9, 34, 2, 8), (42, 42, 46)) + outlined(box(x, y, 39, 34, 2, 8), (42, 42, 46)))
+
+
+def lamppost(x, y):
+    return (outlined(box(x, y, 24, 29, 2.5, 15), (46, 90, 72)) + outlined(box(x, y, 24, 42, 6, 2, 1), (36, 70, 58))
+            + outlined(box(x, y, 24, 11, 6, 6, 1), (255, 224, 138)) + outlined(polygon(x, y, [(15, 5), (33, 5), (24, 1)]), (30, 30, 34)))
+
+
+def litter_bin(x, y):
+    return (outlined(box(x, y, 24, 27, 11, 14, 2), (59, 122, 74)) + outlined(box(x, y, 24, 12, 13, 2.5, 1), (42, 90, 54))
+            + [(box(x, y, 24, 22, 11, 1.5), (216, 211, 196))])
+
+
+def hydrant(x, y):
+    return (outlined(box(x, y, 24, 28, 8, 13, 2), (210, 58, 46)) + outlined(circle(x, y, 24, 14, 8), (210, 58, 46))
+            + outlined(box(x, y, 24, 26, 14, 3, 1), (184, 48, 42)) + [(box(x, y, 24, 20, 8, 1.5), (244, 241, 234))])
+
+
+def market_stall(x, y):
+    layers = outlined(box(x, y, 24, 33, 16, 8, 1), (160, 112, 63))
+    layers += [(circle(x, y, 15, 25, 4), (216, 52, 44)), (circle(x, y, 24, 25, 4), (240, 138, 30)), (circle(x, y, 33, 25, 4), (109, 179, 63))]
+    layers += outlined(polygon(x, y, [(5, 16), (43, 16), (38, 6), (10, 6)]), (210, 58, 46))
+    return layers + [(box(x, y, 18, 11, 3, 5), (244, 241, 234)), (box(x, y, 30, 11, 3, 5), (244, 241, 234))]
+
+
+def street_sign(x, y):
+    return (outlined(box(x, y, 24, 32, 2, 14), (138, 138, 144)) + outlined(box(x, y, 24, 10, 15, 5, 1), (47, 98, 176))
+            + [(box(x, y, 24, 10, 11, 1.2), (244, 241, 234))] + outlined(circle(x, y, 24, 27, 7), (210, 58, 46))
+            + [(circle(x, y, 24, 27, 4.5), (244, 241, 234))])
+
+
+def bicycle(x, y):
+    layers = []
+    for cx in (13, 35):
+        layers += [(min(circle(x, y, cx, 32, 9.5), -circle(x, y, cx, 32, 6.5)), OUTLINE)]
+    return layers + [(segment(x, y, 13, 32, 22, 20, 1.5), (210, 58, 46)), (segment(x, y, 22, 20, 33, 20, 1.5), (210, 58, 46)),
+                     (segment(x, y, 33, 20, 35, 32, 1.5), (210, 58, 46)), (segment(x, y, 22, 20, 24, 32, 1.5), (210, 58, 46)),
+                     (segment(x, y, 13, 32, 24, 32, 1.5), (210, 58, 46)), (box(x, y, 21, 16, 4, 1.5), (30, 30, 34)),
+                     (segment(x, y, 33, 20, 32, 12, 1.3), (176, 176, 181))]
+
+
+def planter(x, y):
+    return (outlined(box(x, y, 24, 33, 17, 8, 1), (189, 182, 168)) + outlined(ellipse(x, y, 24, 23, 15, 6), (76, 138, 52))
+            + [(circle(x, y, 15, 19, 4), (224, 58, 74)), (circle(x, y, 24, 17, 4), (242, 194, 48)), (circle(x, y, 33, 19, 4), (229, 138, 192))])
+
+
+def post_box(x, y):
+    return (outlined(box(x, y, 24, 28, 10, 15, 2), (200, 32, 30)) + outlined(ellipse(x, y, 24, 12, 11, 5), (200, 32, 30))
+            + [(box(x, y, 24, 19, 5, 1.2), (30, 30, 34)), (box(x, y, 24, 28, 3.5, 3), (244, 241, 234))])
+
+
+def fruit_crate(x, y):
+    layers = outlined(box(x, y, 24, 31, 17, 9, 1), (210, 168, 106)) + [(box(x, y, 24, 31, 17, 1.2), (184, 135, 78))]
+    for cx, colour in ((13, (240, 138, 30)), (24, (216, 52, 44)), (35, (240, 138, 30))):
+        layers += outlined(circle(x, y, cx, 20, 5.5), colour)
+    return layers
+
+
+def corn(x, y):
+    return (outlined(ellipse(x, y, 24, 25, 8, 15), (242, 208, 58)) + [(segment(x, y, 24, 12, 24, 38, 0.8), (220, 180, 40))]
+            + outlined(polygon(x, y, [(16, 44), (22, 28), (24, 44)]), (109, 170, 68))
+            + outlined(polygon(x, y, [(32, 44), (26, 28), (24, 44)]), (109, 170, 68)))
+
+
+def sunflower(x, y):
+    layers = [(segment(x, y, 24, 30, 24, 45, 1.5), (76, 138, 52))]
+    layers += outlined(circle(x, y, 24, 20, 15), (245, 197, 24))
+    return layers + [(circle(x, y, 24, 20, 7), (107, 66, 38))]
+
+
 ICONS = [
     ("pumpkin", pumpkin), ("cabbage", cabbage), ("crate", crate), ("barrel", barrel), ("rocks", rocks),
     ("fence", fence), ("bush", bush), ("tractor", tractor), ("wheelbarrow", wheelbarrow), ("milk_can", milk_can),
     ("water_trough", water_trough), ("mailbox", mailbox), ("scarecrow", scarecrow),
+    # the town's and the fields' kinds (sprite keys 36 to 47)
+    ("bench", bench), ("lamppost", lamppost), ("litter_bin", litter_bin), ("hydrant", hydrant),
+    ("market_stall", market_stall), ("street_sign", street_sign), ("bicycle", bicycle), ("planter", planter),
+    ("post_box", post_box), ("fruit_crate", fruit_crate), ("corn", corn), ("sunflower", sunflower),
 ]
 
 

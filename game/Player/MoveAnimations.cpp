@@ -1,5 +1,5 @@
 // The saucer model's motion on top of the flight: the spring lean, the pilot's heading, the model swap,
-// the refusal blush and the jumps to fixed points.
+// the refusal blush, the camera pull-back while energy is lacking and the jumps to fixed points.
 #include "game/Player/MoveAnimations.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/CameraRig.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/base/Log.h"
@@ -60,6 +61,69 @@ void MoveAnimations::Inject(PlayerController* player, BeamController* beam) {
     if (const engine::Transform* target = m_target.Get()) {
         m_defaultLocalPosition = target->LocalPosition();
     }
+    CurrentCamera();
+    if (player && !m_followsState) {
+        m_followsState = true;
+        engine::Ref<MoveAnimations> self(this);
+        player->OnStateChanged
+            .Subscribe([self](PlayerController&, State previous) {
+                if (MoveAnimations* animations = self.Get()) {
+                    animations->OnPlayerStateChanged(previous);
+                }
+            })
+            .AddTo(*this);
+    }
+}
+
+engine::CameraRig* MoveAnimations::CurrentCamera() {
+    const PlayerController* player = m_playerController.Get();
+    engine::CameraRig* rig = player ? player->Camera() : nullptr;
+    if (rig && rig != m_camera.Get()) {
+        m_cameraTweener.Kill(false);
+        m_camera.Reset(rig);
+        m_defaultCameraDistance = rig->CameraDistance();
+    }
+    return rig;
+}
+
+void MoveAnimations::OnPlayerStateChanged(State previous) {
+    const PlayerController* player = m_playerController.Get();
+    if (!player) {
+        return;
+    }
+    StateChangedCallback(
+        State::LackOfEnergy, player->CurrentState(), previous,
+        [this] {
+            engine::CameraRig* rig = CurrentCamera();
+            if (!rig) {
+                return;
+            }
+            const PlayerConfig* config = m_playerConfig.Get();
+            const float adjustment =
+                config ? config->MoveAnimationsCtx().CameraDistanceAdjOnLackOfEnergy : 0.0f;
+            const float seconds = config ? config->MoveAnimationsCtx().CameraSpeedOnLackOfEnergy : 0.0f;
+            m_cameraTweener.Kill(false);
+            engine::Ref<engine::CameraRig> camera(rig);
+            m_cameraTweener = engine::Tweens::To<float>(
+                *this,
+                [camera] {
+                    const engine::CameraRig* live = camera.Get();
+                    return live ? live->CameraDistance() : 0.0f;
+                },
+                [camera](const float& distance) {
+                    if (engine::CameraRig* live = camera.Get()) {
+                        live->SetCameraDistance(distance);
+                    }
+                },
+                m_defaultCameraDistance + adjustment, seconds);
+        },
+        [this] {
+            // Energy is back: a pull-back still running must not carry on after the snap.
+            m_cameraTweener.Kill(false);
+            if (engine::CameraRig* rig = CurrentCamera()) {
+                rig->SetCameraDistance(m_defaultCameraDistance);
+            }
+        });
 }
 
 engine::Transform* MoveAnimations::Target() {
@@ -237,6 +301,7 @@ engine::Task<void> MoveAnimations::ReturnFromPoint(engine::SceneObject& player) 
 
 void MoveAnimations::OnDestroyed() {
     m_scaleTweener.Kill(false);
+    m_cameraTweener.Kill(false);
 }
 
 }  // namespace Quellar::Scripts

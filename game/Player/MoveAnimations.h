@@ -1,5 +1,5 @@
 // The saucer model's motion on top of the flight: the spring lean, the pilot's heading, the model swap,
-// the refusal blush and the jumps to fixed points.
+// the refusal blush, the camera pull-back while energy is lacking and the jumps to fixed points.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,11 @@
 #include "framework/Animators/AnimatorElement.h"
 #include "framework/Controllers/BaseController.h"
 #include "game/Player/IMoveAnimations.h"
+#include "game/Player/PlayerState.h"
+
+namespace engine {
+class CameraRig;
+}
 
 namespace Quellar::Scripts {
 
@@ -36,7 +41,10 @@ public:
     using ContainerInterfaces = engine::AddInterfaces<Corvane::BaseController, IMoveAnimations>;
 
     /// The injection: keeps the beam, copies the context's additional rotate speed, remembers the target's
-    /// local position.
+    /// local position and the follow camera's distance, and follows the saucer's state: while energy is
+    /// lacking the camera pulls back by `CameraDistanceAdjOnLackOfEnergy` over `CameraSpeedOnLackOfEnergy`
+    /// seconds; when it returns, the pull-back stops and the distance snaps back at once. A follow camera
+    /// the saucer swaps in later has its own distance taken as the default at the next change.
     void Inject(PlayerController* player, BeamController* beam);
 
     // IMoveAnimations.
@@ -61,6 +69,9 @@ public:
     glm::quat LookRotation() const { return m_lookRotation.value_or(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }
     float AdditionalRotateSpeed() const { return m_additionalRotateSpeed; }
     bool IsPulsing() const { return m_scaleTweener.IsActive(); }
+    /// The follow camera's distance without the pull-back.
+    float DefaultCameraDistance() const { return m_defaultCameraDistance; }
+    bool IsPullingBack() const { return m_cameraTweener.IsActive(); }
 
     // Code-built saucers.
     void SetTarget(engine::Transform& target, engine::TransformSpring& spring) {
@@ -92,6 +103,10 @@ public:
     }
 
 private:
+    void OnPlayerStateChanged(State previous);
+    /// The saucer's follow camera now; a rig not seen before has its distance taken as the default.
+    engine::CameraRig* CurrentCamera();
+
     engine::Ref<engine::Transform> m_target;
     engine::Ref<engine::TransformSpring> m_transformSpring;
     /// World units the model sinks at full stick.
@@ -125,6 +140,10 @@ private:
     glm::vec3 m_originScale{1.0f};
     engine::Ref<engine::SceneObject> m_originParentTransform;
     engine::Tween m_scaleTweener;
+    engine::Ref<engine::CameraRig> m_camera;
+    float m_defaultCameraDistance = 0.0f;
+    engine::Tween m_cameraTweener;
+    bool m_followsState = false;
 };
 
 /// `current` turned toward `target` by at most `maxRadians` (both directions; `target` zero or opposite

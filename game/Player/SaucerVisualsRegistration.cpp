@@ -8,6 +8,7 @@
 #include "game/Player/BeamSizeUpgradeTransform.h"
 #include "game/Player/ModelUFO.h"
 #include "game/Player/MoveAnimations.h"
+#include "game/Player/RocketFlyUFO.h"
 
 namespace Quellar::Scripts {
 
@@ -18,6 +19,7 @@ void RegisterSaucerVisualsTypes(engine::TypeRegistry& types) {
     types.Register<AuraController>();
     types.Register<ModelUFO>();
     types.Register<MoveAnimations>();
+    types.Register<RocketFlyUFO>();
 }
 
 }  // namespace Quellar::Scripts

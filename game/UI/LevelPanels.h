@@ -6,19 +6,16 @@
 #include "game/UI/Hud/MainStatePanel.h"
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/UI/PlayerPanel.h"
+#include "game/UI/Progress/SublevelPanel.h"
+#include "game/UI/Progress/SublevelWinButtonPanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
+#include "game/UI/TaskHud/TopTaskPanel.h"
 #include "game/UI/Upgrades/UpgradesPanel.h"
 
 namespace Quellar::Scripts {
 
-/// The list of a level's expeditions.
-class SublevelPanel : public Corvane::UIPanel {};
-/// The button that ends a finished expedition.
-class SublevelWinButtonPanel : public Corvane::UIPanel {};
 /// The task list of an expedition.
 class SublevelTaskPanel : public Corvane::UIPanel {};
-/// The task list of a level.
-class TopTaskPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
 class RewardsPanel : public Corvane::UIPanel {};
 

@@ -1,11 +1,4 @@
-// The level-complete panel (its rewards and buttons come with the level panels).
+// The level-complete panel (kept at this path for the level flow's includes).
 #pragma once
 
-#include "framework/UI/UIPanel.h"
-
-namespace Quellar::Scripts {
-
-/// Shown by the win state in the completed level's container.
-class WinPanel : public Corvane::UIPanel {};
-
-}  // namespace Quellar::Scripts
+#include "game/UI/Progress/WinPanel.h"

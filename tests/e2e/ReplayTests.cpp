@@ -132,8 +132,9 @@ TEST(Replay, AMinuteOverTheFarmSinksObjectsCreditsTheWalletCompletesATaskAndEnds
         const std::string entry = std::string("\"") + names.at(type) + "\": " + std::to_string(amount);
         EXPECT_NE(currencies.find(entry), std::string::npos) << entry << " in " << currencies;
     }
+    // The HUD task claims a finished task's reward by itself, so the first task is saved as rewarded.
     const std::string levels = ReadFile(saves / "LevelsData.save");
-    EXPECT_NE(levels.find("\"State\": \"Complete\""), std::string::npos);
+    EXPECT_NE(levels.find("\"State\": \"RewardIssued\""), std::string::npos);
 
     // A replay is the run it recorded: the executable given the same input twice ends in the same files.
     for (const char* run : {"run1", "run2"}) {

@@ -26,9 +26,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/Registration.h"
+#include "game/Levels/LevelData.h"
 #include "game/Levels/LevelInstaller.h"
 #include "game/Levels/LevelsController.h"
+#include "game/Objects/DefaultDestroyObject.h"
 #include "game/Objects/DestroyableObjectsContainer.h"
+#include "game/Tasks/Task.h"
+#include "game/Tasks/TaskController.h"
 #include "game/Player/TentaclesController.h"
 #include "framework/Saves/GameSave.h"
 #include "framework/UI/UIController.h"
@@ -38,6 +42,15 @@
 #include "game/UI/Hud/PlayerControlPanel.h"
 #include "game/Upgrades/UpgradeController.h"
 #include "game/UI/PlayerPanel.h"
+#include "game/UI/Hud/DebugPanel.h"
+#include "game/UI/Hud/MainStatePanel.h"
+#include "game/UI/WinPanel.h"
+#include "game/GameResources/GameResourcesController.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "game/UI/TaskHud/TopTaskPanel.h"
+#include "game/Controllers/SignalController.h"
+#include "game/Tasks/TaskController.h"
 #include "game/Upgrades/PlayerData.h"
 
 namespace Quellar {
@@ -314,6 +327,242 @@ TEST_F(StartSceneLevels, TheSaucerFliesWhereTheStickPushesAtItsUpgradedSpeedAndH
         body.SetPosition({7.0f, body.Position().y, 19.0f});
         session.Scene().Run(240, 1.0 / 60.0);
         EXPECT_NEAR(body.Position().y, 7.0f, 0.05f);
+    });
+}
+
+namespace winflow {
+
+/// Runs frames until `done` holds (at most `frames`); true when it held.
+template <class Done>
+bool RunUntil(engine::Scene& scene, int frames, Done done) {
+    for (int i = 0; i < frames && !done(); ++i) {
+        scene.Run(1, 1.0 / 60.0);
+    }
+    return done();
+}
+
+Corvane::UIController& Panels(Scripts::LevelsController& levels) {
+    return levels.LevelContainer()->Resolve<Corvane::UIController>();
+}
+
+/// Presses the win panel's button once it shows, and waits for the next level.
+void PressNextLevel(engine::Scene& scene, Scripts::LevelsController& levels) {
+    Corvane::UIController& ui = Panels(levels);
+    ASSERT_TRUE(RunUntil(scene, 600, [&ui] { return ui.GetPanel<Scripts::WinPanel>() != nullptr; }));
+    Scripts::WinPanel* win = ui.GetPanel<Scripts::WinPanel>();
+    EXPECT_EQ(win->RewardText()->GetText(), "100");
+    auto& money = levels.LevelContainer()->Resolve<Scripts::GameResourcesController>().GetResource(
+        Scripts::CurrencyType::Money);
+    const std::int32_t before = money.Amount();
+    scene.Run(30, 1.0 / 60.0);  // the panel's show plays out
+    win->GetObject().Find("Window/Next")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(money.Amount(), before + 100);
+    ASSERT_TRUE(RunUntil(scene, 300, [&levels] {
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        return level && level->GetObject().Name() == "Level2";
+    }));
+    EXPECT_EQ(levels.CurrentLevel(), 1);
+    scene.Run(60, 1.0 / 60.0);
+    EXPECT_EQ(Panels(levels).GetPanel<Scripts::WinPanel>(), nullptr);
+    EXPECT_NE(Panels(levels).GetPanel<Scripts::MainStatePanel>(), nullptr);
+}
+
+}  // namespace winflow
+
+TEST_F(StartSceneLevels, LevelOnesRocketCutsceneShowsTheWinPanelWhoseButtonLoadsLevelTwoAndSavesIt) {
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        engine::Scene& scene = session.Scene();
+        // Through the loading screen into level 1, as a player starts it.
+        ASSERT_TRUE(
+            winflow::RunUntil(scene, 300, [&levels] { return levels.CurrentLevelInstaller() != nullptr; }));
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        ASSERT_EQ(level->GetObject().Name(), "Level1");
+        engine::Instantiate(session.Assets().Load<engine::ObjectTemplate>("templates/rocket_cutscene"),
+                            *levels.LevelContainer(), scene, &level->GetObject());
+        scene.Run(2, 1.0 / 60.0);
+        levels.LevelComplete();
+        winflow::PressNextLevel(scene, levels);
+    });
+    WithStartScene(
+        [](engine::Scene&, Scripts::LevelsController& levels) { EXPECT_EQ(levels.CurrentLevel(), 1); });
+}
+
+TEST_F(StartSceneLevels, TheDebugPanelsNextGameLevelSkipsToTheWinPanel) {
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        engine::Scene& scene = session.Scene();
+        ASSERT_TRUE(
+            winflow::RunUntil(scene, 300, [&levels] { return levels.CurrentLevelInstaller() != nullptr; }));
+        auto& debug = winflow::Panels(levels).ShowPanel<Scripts::DebugPanel>(false);
+        engine::SceneObject* skip = nullptr;
+        for (const auto& button : debug.Buttons()) {
+            if (button.Get() && button->Name() == "NextGameLevel") {
+                skip = button.Get();
+            }
+        }
+        ASSERT_NE(skip, nullptr);
+        skip->GetComponentInChildren<engine::Button>(true)->Click();
+        winflow::PressNextLevel(scene, levels);
+    });
+}
+
+/// Runs the game's own flow until a level named `name` is loaded with its saucer spawned (at most
+/// `frames` frames); the saucer, or null.
+engine::SceneObject* RunUntilLevel(GameSession& session, Scripts::LevelsController& levels,
+                                   const std::string& name, int frames = 300) {
+    for (int i = 0; i < frames; i += 10) {
+        Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+        if (level && level->GetObject().Name() == name) {
+            if (engine::SceneObject* saucer = level->GetObject().Find("PlayerSpawn/Saucer")) {
+                return saucer;
+            }
+        }
+        session.Scene().Run(10, 1.0 / 60.0);
+    }
+    return nullptr;
+}
+
+/// The first prop of `group` under the loaded level whose kind is `entityID`, or null.
+Scripts::DefaultDestroyObject* FirstOfKind(Scripts::LevelsController& levels, const std::string& group,
+                                           std::int32_t entityID) {
+    Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
+    engine::SceneObject* object = level ? level->GetObject().Find("Sinkables/" + group) : nullptr;
+    auto* container = object ? object->GetComponent<Scripts::DestroyableObjectsContainer>() : nullptr;
+    if (!container) {
+        return nullptr;
+    }
+    for (const auto& prop : container->ObjectsContainer().Objects()) {
+        auto* sinkable = dynamic_cast<Scripts::DefaultDestroyObject*>(prop.Get());
+        if (sinkable && sinkable->EntityID() == entityID) {
+            return sinkable;
+        }
+    }
+    return nullptr;
+}
+
+/// Hovers the saucer over `prop` until it is sunk (at most two seconds) and checks that the level's
+/// first task, in progress, counted it.
+void ExpectHoverSinksAndAdvancesTheFirstTask(engine::Scene& scene, Scripts::LevelsController& levels,
+                                             engine::SceneObject& saucer,
+                                             Scripts::DefaultDestroyObject& prop) {
+    engine::Container* container = levels.CurrentLevelInstaller()->LevelContainer();
+    auto* tasks = container ? container->TryResolve<Scripts::TaskController>() : nullptr;
+    ASSERT_NE(tasks, nullptr);
+    Scripts::Task* first = tasks->TryGetTask(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->State(), Scripts::TaskState::InProgress);
+    ASSERT_FALSE(first->ObjectivesStatus().empty());
+    EXPECT_EQ(first->ObjectivesStatus().front().Amount, 0.0f);
+    ASSERT_TRUE(prop.IsActive());
+    const glm::vec3 over = prop.Target()->Position();
+    saucer.GetTransform().SetPosition({over.x, 4.0f, over.z});
+    for (int i = 0; i < 120 && prop.IsActive(); ++i) {
+        scene.Run(1, 1.0 / 60.0);
+    }
+    EXPECT_FALSE(prop.IsActive()) << "the beam sank " << prop.GetObject().Name();
+    EXPECT_GE(first->ObjectivesStatus().front().Amount, 1.0f);
+    EXPECT_EQ(first->State(), Scripts::TaskState::InProgress) << "one prop is not the whole task";
+}
+
+TEST_F(StartSceneLevels, LevelTwoIsATownWhereTheSaucerSinksALitterBinForTheFirstTaskAndHoversOverTheHouses) {
+    Scripts::LevelsData saved;
+    saved.CurrentLevelID = 1;
+    saved.Version = 1;
+    Corvane::GameSave::Save(saved);
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        engine::SceneObject* saucer = RunUntilLevel(session, levels, "Level2");
+        ASSERT_NE(saucer, nullptr);
+        EXPECT_EQ(levels.CurrentLevel(), 1);
+        engine::SceneObject& level = levels.CurrentLevelInstaller()->GetObject();
+        // A town of groups, each counted by its container and kept by its save.
+        const engine::SceneObject* sinkables = level.Find("Sinkables");
+        ASSERT_NE(sinkables, nullptr);
+        std::size_t props = 0;
+        for (const auto& group : sinkables->Children()) {
+            auto* container = group->GetComponent<Scripts::DestroyableObjectsContainer>();
+            ASSERT_NE(container, nullptr) << group->Name();
+            EXPECT_EQ(container->TotalObjects(), static_cast<std::int32_t>(group->Children().size()));
+            props += group->Children().size();
+        }
+        EXPECT_GE(props, 250u);
+        ASSERT_NE(level.Find("Buildings/TownHall"), nullptr);
+        // The first task asks for litter bins (entity 21).
+        Scripts::DefaultDestroyObject* bin = FirstOfKind(levels, "Pavements", 21);
+        ASSERT_NE(bin, nullptr);
+        ExpectHoverSinksAndAdvancesTheFirstTask(session.Scene(), levels, *saucer, *bin);
+        // The houses are solid: over one (4.3 high) the saucer rises to 2.5 over its roof.
+        const glm::vec3 house = level.Find("Buildings/SouthWest_3")->GetTransform().Position();
+        saucer->GetTransform().SetPosition({house.x, 5.0f, house.z});
+        session.Scene().Run(240, 1.0 / 60.0);
+        EXPECT_NEAR(saucer->GetTransform().Position().y, 6.8f, 0.05f);
+    });
+}
+
+TEST_F(StartSceneLevels, TheFirstExpeditionIsAFieldWhereTheSaucerSinksAHayBaleForTheFirstTask) {
+    WithStartScene([](GameSession& session, Scripts::LevelsController& levels) {
+        ASSERT_NE(RunUntilLevel(session, levels, "Level1"), nullptr);
+        levels.LoadSublevel(1);
+        engine::SceneObject* saucer = RunUntilLevel(session, levels, "Expedition1");
+        ASSERT_NE(saucer, nullptr);
+        engine::SceneObject& level = levels.CurrentLevelInstaller()->GetObject();
+        for (const char* group : {"CornRows", "Sunflowers", "HayMeadow", "VegetablePatch", "Scarecrows"}) {
+            const engine::SceneObject* object = level.Find(std::string("Sinkables/") + group);
+            ASSERT_NE(object, nullptr) << group;
+            EXPECT_NE(object->GetComponent<Scripts::DestroyableObjectsContainer>(), nullptr) << group;
+        }
+        EXPECT_EQ(levels.GetRequiredSublevelTasks(0, 1).size(), 3u);
+        // The first task asks for hay bales (entity 2).
+        Scripts::DefaultDestroyObject* bale = FirstOfKind(levels, "HayMeadow", 2);
+        ASSERT_NE(bale, nullptr);
+        ExpectHoverSinksAndAdvancesTheFirstTask(session.Scene(), levels, *saucer, *bale);
+    });
+}
+
+TEST_F(StartSceneLevels, CompletingLevelOnesFirstTaskCelebratesOnTheHudCreditsItsRewardAndShowsTheNextTask) {
+    WithStartScene([](engine::Scene& scene, Scripts::LevelsController& levels) {
+        // The game's own flow goes through the loading screen and opens level 1 with its HUD.
+        for (int frame = 0; frame < 300 && levels.LevelContainer() == nullptr; ++frame) {
+            scene.Run(1, 1.0 / 60.0);
+        }
+        scene.Run(30, 1.0 / 60.0);
+        engine::Container* level = levels.LevelContainer();
+        ASSERT_NE(level, nullptr);
+        auto* ui = level->TryResolve<Corvane::UIController>();
+        auto* tasks = level->TryResolve<Scripts::TaskController>();
+        auto* signals = level->TryResolve<Scripts::SignalController>();
+        auto* wallet = level->TryResolve<Scripts::GameResourcesController>();
+        ASSERT_TRUE(ui && tasks && signals && wallet);
+        Scripts::TopTaskPanel* hud = ui->GetPanel<Scripts::TopTaskPanel>();
+        ASSERT_NE(hud, nullptr);
+        Scripts::TopTaskElement* element = hud->CurrentElement();
+        ASSERT_NE(element, nullptr);
+        Scripts::Task* first = tasks->TryGetTask(1);
+        Scripts::Task* second = tasks->TryGetTask(2);
+        ASSERT_TRUE(first && second);
+        ASSERT_EQ(element->Task(), first);
+        EXPECT_EQ(element->ProgressText()->GetText(), "0|5");
+        const std::int32_t money = wallet->GetResource(Scripts::CurrencyType::Money).Amount();
+
+        // Five hay bales sunk, as the saucer's beam reports them.
+        Scripts::TaskObjectiveContext bales;
+        bales.Type = Scripts::ObjectiveType::Collect;
+        bales.EntityGroup = Scripts::EntityGroup::DestroyableObjects;
+        bales.EntityID = 2;
+        bales.Amount = 5.0f;
+        signals->SignalBus()->Fire(Scripts::TaskEventSignal{bales});
+        EXPECT_EQ(first->State(), Scripts::TaskState::Complete);
+        EXPECT_EQ(element->Task(), first) << "the HUD celebrates before it moves on";
+
+        for (int frame = 0; frame < 600 && first->State() != Scripts::TaskState::RewardIssued; ++frame) {
+            scene.Run(1, 1.0 / 60.0);
+        }
+        ASSERT_EQ(first->State(), Scripts::TaskState::RewardIssued)
+            << "the celebration claims the reward by itself";
+        EXPECT_EQ(wallet->GetResource(Scripts::CurrencyType::Money).Amount(), money + 20);
+        EXPECT_EQ(second->State(), Scripts::TaskState::InProgress);
+        EXPECT_EQ(element->Task(), second);
+        EXPECT_EQ(element->Title()->GetText(), second->Context().Metadata.Description);
+        scene.Run(60, 1.0 / 60.0);
+        EXPECT_EQ(wallet->GetResource(Scripts::CurrencyType::Money).Amount(), money + 20);
     });
 }
 

@@ -14,8 +14,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Light.h"
+#include "game/Entities/EntitiesDatabase.h"
 #include "game/Levels/LevelsFixture.h"
 #include "game/Levels/PlayerLevelConfig.h"
+#include "game/Objects/DefaultDestroyObject.h"
+#include "game/Objects/DestroyableObjectsContainer.h"
+#include "game/Tasks/Task.h"
+#include "game/Tasks/TaskController.h"
 #include "game/UI/LevelPanels.h"
 
 namespace Quellar::Scripts {
@@ -171,6 +176,83 @@ TEST_F(LevelContentFixture, TheExperienceTableRisesLevelByLevel) {
         EXPECT_GT(table.Costs()[i].RequiredXP, table.Costs()[i - 1].RequiredXP);
     }
     EXPECT_FALSE(table.CanUnlockLevel(table.Costs().back().Level, 1 << 30).first);
+}
+
+// The town and the field: every prop is a catalogued kind drawn with its model and the white material,
+// counted by its group, and each task on a kind finds enough of it in its level to be completed.
+TEST_F(LevelContentFixture, TheTownAndTheFieldHoldCataloguedPropsEnoughForEveryTaskOnAKind) {
+    Start();
+    const auto& catalogue = m_run->Loader->Load<EntitiesDatabase>("configs/entities_database");
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        std::int32_t expedition;  // 0: the level itself
+        std::size_t minimumProps;
+    };
+    for (const Case& c : {Case{"Level2", 1, 0, 250}, Case{"Expedition1", 0, 1, 150}}) {
+        SCOPED_TRACE(c.name);
+        m_levels->Data().CurrentLevelID = c.level;
+        if (c.expedition == 0) {
+            m_levels->LoadStartLevel();
+        } else {
+            m_levels->LoadSublevel(c.expedition);
+            m_levels->LoadCurrentSublevel();
+        }
+        ExpectWorld(c.name);
+        LevelInstaller* installer = m_levels->CurrentLevelInstaller();
+        ASSERT_NE(installer, nullptr);
+        const engine::SceneObject* sinkables = installer->GetObject().Find("Sinkables");
+        ASSERT_NE(sinkables, nullptr);
+        std::map<std::int32_t, float> weightOfKind;
+        std::size_t props = 0;
+        for (const auto& group : sinkables->Children()) {
+            SCOPED_TRACE(group->Name());
+            const auto* container = group->GetComponent<DestroyableObjectsContainer>();
+            ASSERT_NE(container, nullptr);
+            EXPECT_EQ(container->TotalObjects(), static_cast<std::int32_t>(group->Children().size()));
+            for (const auto& prop : group->Children()) {
+                SCOPED_TRACE(prop->Name());
+                const auto* renderer = prop->GetComponent<engine::MeshRenderer>();
+                ASSERT_NE(renderer, nullptr);
+                ASSERT_NE(renderer->GetMesh(), nullptr);
+                EXPECT_EQ(renderer->GetMesh()->Name().rfind("models/", 0), 0u);
+                EXPECT_EQ(renderer->SharedMaterial()->Name(), "materials/white");
+                const auto* trigger = prop->GetComponent<engine::BoxCollider>();
+                ASSERT_NE(trigger, nullptr);
+                EXPECT_TRUE(trigger->IsTrigger());
+                const auto* sinkable = prop->GetComponent<DefaultDestroyObject>();
+                ASSERT_NE(sinkable, nullptr);
+                EXPECT_EQ(sinkable->Container(), container);
+                EXPECT_NE(catalogue.TryGetDestroyableEntity(sinkable->EntityID()), nullptr)
+                    << sinkable->EntityID();
+                weightOfKind[sinkable->EntityID()] += sinkable->Context().Weight;
+                ++props;
+            }
+        }
+        EXPECT_GE(props, c.minimumProps);
+        const engine::SceneObject* buildings = installer->GetObject().Find("Buildings");
+        ASSERT_NE(buildings, nullptr);
+        for (const auto& building : buildings->Children()) {
+            const auto* solid = building->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(solid, nullptr) << building->Name();
+            EXPECT_FALSE(solid->IsTrigger()) << building->Name();
+        }
+        engine::Container* container = installer->LevelContainer();
+        auto* tasks = container ? container->TryResolve<TaskController>() : nullptr;
+        ASSERT_NE(tasks, nullptr);
+        EXPECT_GE(tasks->Tasks().size(), c.expedition == 0 ? 6u : 2u);
+        for (const auto& task : tasks->Tasks()) {
+            for (const TaskObjectiveContext& objective : task->Objectives()) {
+                if (objective.Equals(ObjectiveType::Collect, EntityGroup::DestroyableObjects)) {
+                    EXPECT_GE(weightOfKind[objective.EntityID], objective.Amount)
+                        << "task " << task->Context().ID << " on kind " << objective.EntityID;
+                }
+            }
+        }
+        m_levels->HideUIPanels(false);
+        m_run->Scene.Step(0.1);
+    }
+    EXPECT_FALSE(Logged("Exception"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Registration.h"
+#include "engine/anim/CameraRig.h"
 #include "engine/anim/TransformSpring.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
@@ -576,6 +577,72 @@ TEST_F(MoveAnimationsFixture, AJumpWithAFinalScaleEndsAtIt) {
     Run(1.2f);
     ASSERT_TRUE(jump.IsDone());
     EXPECT_NEAR(m_spring->GetTransform().LocalScale().x, 0.25f, 1e-4f);
+}
+
+class LackOfEnergyCameraFixture : public MoveAnimationsFixture {
+protected:
+    /// A saucer whose follow camera stands 12 units off and pulls back 6 more over 1 s.
+    MoveAnimations& MakeWithCamera() {
+        LoadModels();
+        m_content.Write("templates/follow_camera.json",
+                        R"({"$kind": "template", "name": "FollowCamera",
+                            "components": [{"$type": "CameraRig", "m_cameraDistance": 12}]})");
+        m_assets = std::make_unique<engine::AssetDatabase>(m_content.Root(), &m_types);
+        m_config.MoveAnimationsCtx().CameraDistanceAdjOnLackOfEnergy = 6.0f;
+        m_config.MoveAnimationsCtx().CameraSpeedOnLackOfEnergy = 1.0f;
+        MakeSaucer();
+        m_player->LoadCamera(Model("templates/follow_camera"));
+        return MakeAnimations();
+    }
+    float Distance() const { return m_player->Camera()->CameraDistance(); }
+};
+
+TEST_F(LackOfEnergyCameraFixture, TheCameraPullsBackWhileEnergyIsLackingAndSnapsBackWhenItReturns) {
+    MoveAnimations& animations = MakeWithCamera();
+    ASSERT_NE(m_player->Camera(), nullptr);
+    EXPECT_FLOAT_EQ(animations.DefaultCameraDistance(), 12.0f);
+
+    m_player->SetStateFlag(State::LackOfEnergy);
+    Run(0.5f);
+    EXPECT_GT(Distance(), 12.5f);
+    EXPECT_LT(Distance(), 17.5f);
+    Run(0.6f);
+    EXPECT_NEAR(Distance(), 18.0f, 1e-4f);
+    // Other flags coming and going leave the pull-back alone.
+    m_player->SetStateFlag(State::Full);
+    m_player->ResetState(State::Full);
+    Run(1.0f);
+    EXPECT_NEAR(Distance(), 18.0f, 1e-4f);
+
+    m_player->ResetState(State::LackOfEnergy);
+    EXPECT_FLOAT_EQ(Distance(), 12.0f) << "at once, without a tween";
+    EXPECT_FALSE(animations.IsPullingBack());
+}
+
+TEST_F(LackOfEnergyCameraFixture, EnergyReturningMidwayStopsThePullBackSoTheCameraStaysHome) {
+    MoveAnimations& animations = MakeWithCamera();
+    m_player->SetStateFlag(State::LackOfEnergy);
+    Run(0.2f);
+    ASSERT_GT(Distance(), 12.0f);
+    m_player->ResetState(State::LackOfEnergy);
+    EXPECT_FLOAT_EQ(Distance(), 12.0f);
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(Distance(), 12.0f);
+    EXPECT_FALSE(animations.IsPullingBack());
+    // A second lack starts from home again.
+    m_player->SetStateFlag(State::LackOfEnergy);
+    Run(1.2f);
+    EXPECT_NEAR(Distance(), 18.0f, 1e-4f);
+}
+
+TEST_F(LackOfEnergyCameraFixture, ASaucerWithoutAFollowCameraIgnoresTheLack) {
+    MakeSaucer();
+    MoveAnimations& animations = MakeAnimations();
+    m_player->SetStateFlag(State::LackOfEnergy);
+    Run(0.2f);
+    m_player->ResetState(State::LackOfEnergy);
+    EXPECT_FALSE(animations.IsPullingBack());
+    EXPECT_EQ(m_player->Camera(), nullptr);
 }
 
 // ---- The bundled models ----
