@@ -7,6 +7,7 @@
 #include "game/UI/Upgrades/UpgradesPanel.h"
 #include "game/UI/Upgrades/UpgradingAlienElement.h"
 #include "game/UI/Upgrades/UpgradingAlienPanel.h"
+#include "game/Upgrades/UpgradeTaskListener.h"
 
 namespace Quellar::Scripts {
 
@@ -18,6 +19,8 @@ void RegisterUpgradePanelTypes(engine::TypeRegistry& types) {
     types.Register<UpgradingAlienElement>();
     types.Register<TopUpgradeResourcesPanel>();
     types.Register<TopUpgradeResourceElement>();
+    // The level component that shows the HUD strip while a task asks for a saucer level.
+    types.Register<UpgradeTaskListener>();
 }
 
 }  // namespace Quellar::Scripts

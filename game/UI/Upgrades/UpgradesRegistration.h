@@ -1,4 +1,4 @@
-// Registration of the upgrade shop, the saucer-level purchase popup and the HUD price strip.
+// Registration of the upgrade shop, the saucer-level purchase popup, the HUD price strip and its listener.
 #pragma once
 
 namespace engine {
