@@ -44,6 +44,7 @@
 #include "game/Upgrades/UpgradeParameters.h"
 #include "game/Utils/ObjectToggle.h"
 #include "game/Utils/RigidbodiesContainer.h"
+#include "game/Zones/ZonesRegistration.h"
 
 namespace Quellar::Scripts {
 
@@ -88,6 +89,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterTaskPanelTypes(types);
     RegisterTaskHudTypes(types);
     RegisterNavigationTypes(types);
+    RegisterZoneTypes(types);
     RegisterUpgradePanelTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();

@@ -1,5 +1,5 @@
-// Screen panels opened and hidden by the level flow. Each is a titled panel for now; the HUD, expedition,
-// task and reward screens fill them in.
+// Screen panels opened and hidden by the level flow. The ones still titled panels only are filled in by
+// the shop and the booster screens.
 #pragma once
 
 #include "framework/UI/UIPanel.h"
@@ -10,12 +10,11 @@
 #include "game/UI/Progress/SublevelWinButtonPanel.h"
 #include "game/UI/Resources/BigResourcePanel.h"
 #include "game/UI/TaskHud/TopTaskPanel.h"
+#include "game/UI/Tasks/SublevelTaskPanel.h"
 #include "game/UI/Upgrades/UpgradesPanel.h"
 
 namespace Quellar::Scripts {
 
-/// The task list of an expedition.
-class SublevelTaskPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
 class RewardsPanel : public Corvane::UIPanel {};
 

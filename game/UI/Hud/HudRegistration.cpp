@@ -13,6 +13,7 @@
 #include "game/UI/Hud/MultipleTargetGraphic.h"
 #include "game/UI/Hud/TextHintPanel.h"
 #include "game/UI/Hud/UpgradeUFOAnimator.h"
+#include "game/UI/Hud/ZonesInfoUpdater.h"
 
 namespace Quellar::Scripts {
 
@@ -25,6 +26,7 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<UpgradeUFOAnimator>();
     types.Register<MultipleTargetGraphic, engine::Graphic>();
     types.Register<HapticsButton>();
+    types.Register<ZonesInfoUpdater>();
 
     // The method registry is process-wide and refuses a second registration of a name.
     static std::once_flag methods;

@@ -12,6 +12,7 @@
 #include "game/Levels/LevelsConfig.h"
 #include "game/UI/LevelPanels.h"
 #include "game/UI/SettingsPanel.h"
+#include "game/UI/Tasks/TaskPanel.h"
 #include "game/Upgrades/UpgradeController.h"
 
 namespace Quellar::Scripts {
@@ -95,8 +96,10 @@ void MainStatePanel::InitializePanelConfig(const PanelsConfig* config) {
         Open<RewardsPanel>(true);
     }
     if (config->ShowTasks()) {
-        // The task list comes with the level's task panels; until then the button answers nothing.
+        // The task list is a panel of its own on the main screen, opened with the HUD; the button
+        // answers nothing.
         Bind(m_tasksButton, [](MainStatePanel&) {});
+        Open<TaskPanel>(true);
     }
 }
 

@@ -143,8 +143,8 @@ TEST_F(ProgressFixture, TheExpeditionListShowsEachExpeditionsStateAndTheShareCom
     EXPECT_FLOAT_EQ(FillOf(*root, "Window/Progress/Fill"), 0.0f);
     // Each lists the tasks its expedition requires, by their saved records.
     const std::vector<ITaskElement*> rows = elements[0]->TaskPanel().Elements();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(dynamic_cast<BaseTaskElement*>(rows[0])->TitleText()->GetText(), "Find gears");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(dynamic_cast<BaseTaskElement*>(rows[0])->TitleText()->GetText(), "Make hay");
     EXPECT_EQ(elements[1]->TaskPanel().Elements().size(), 1u);
 
     // Closing it hides it for good.
