@@ -143,9 +143,10 @@ TEST_F(UpgradePanels, TheShopShowsEachParameterWithItsNextPriceAndTheStripTheHol
     EXPECT_EQ(shop.StripCurrencies(), (std::vector<CurrencyType>{CurrencyType::Money, CurrencyType::Wood,
                                                                  CurrencyType::Stone, CurrencyType::Wheat}));
     const std::vector<CostElement*> strip = shop.StripElements();
-    ASSERT_EQ(strip.size(), 4u);
+    ASSERT_EQ(strip.size(), 5u);
     EXPECT_EQ(strip[0]->TextField()->GetText(), "37");
     EXPECT_EQ(strip[3]->TextField()->GetText(), "1500");
+    EXPECT_FALSE(strip[4]->GetObject().ActiveSelf());
     EXPECT_TRUE(ErrorLines().empty()) << ::testing::PrintToString(ErrorLines());
 }
 
