@@ -35,7 +35,8 @@ TEST_F(StartSceneFixture, TheUpgradeShopDrawsItsRowsReadably) {
         Service<GameResourcesController>().GetResource(CurrencyType::Money).Set(45);
         engine::Container* level = Service<LevelsController>().LevelContainer();
         ASSERT_NE(level, nullptr);
-        UpgradesPanel& shop = Service<Corvane::UIController>().ShowPanel<UpgradesPanel>(true, nullptr, 0, level);
+        UpgradesPanel& shop =
+            Service<Corvane::UIController>().ShowPanel<UpgradesPanel>(true, nullptr, 0, level);
         frames.Run(*m_scene, 40);
         EXPECT_EQ(shop.Rows().size(), level->Resolve<UpgradeController>().ParameterInfos().size());
         EXPECT_FALSE(m_log.Contains("OpenGL error"));
@@ -61,9 +62,9 @@ TEST_F(StartSceneFixture, TheSaucerLevelPopupDrawsOverTheAlien) {
         ASSERT_NE(level, nullptr);
         UpgradeController& upgrades = level->Resolve<UpgradeController>();
         auto& tpl = m_assets->Load<engine::ObjectTemplate>("templates/upgrading_alien");
-        engine::SceneObject& object =
-            engine::Instantiate(tpl, *level, *m_scene, &Service<LevelsController>().CurrentLevelInstaller()->GetObject(),
-                                glm::vec3(-3.0f, 0.0f, 4.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        engine::SceneObject& object = engine::Instantiate(
+            tpl, *level, *m_scene, &Service<LevelsController>().CurrentLevelInstaller()->GetObject(),
+            glm::vec3(-3.0f, 0.0f, 4.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         auto* alien = object.GetComponent<UpgradingAlien>();
         ASSERT_NE(alien, nullptr);
         alien->OnPlayerEnter(*upgrades.Player());
