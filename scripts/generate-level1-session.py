@@ -30,6 +30,8 @@ REACH = 160.0
 
 # Buttons, in window pixels (the test checks each tap lands on its button before it is played).
 HUD_UPGRADES = (464, 796)
+SHOP_BUY_SPEED = (434, 304)     # the speed row's buy button (the second row)
+SHOP_CLOSE = (270, 880)
 WIN_NEXT = (270, 628)
 
 # The session: ("wait", seconds), ("fly", east, north, seconds) (the stick held that way, released
@@ -44,6 +46,15 @@ SESSION = [
     ("debug", "AddResources"),      # 10000 of every currency (and a player level from the XP)
     ("wait", 1.0),
     ("check", "resources-added"),
+    ("tap", HUD_UPGRADES, "hud-upgrades"),
+    ("wait", 1.5),                  # the shop's show plays out
+    ("check", "shop-open"),
+    ("tap", SHOP_BUY_SPEED, "shop-buy-speed"),
+    ("wait", 0.5),
+    ("check", "shop-bought"),
+    ("tap", SHOP_CLOSE, "shop-close"),
+    ("wait", 1.0),
+    ("check", "shop-closed"),
     ("debug", "NextGameLevel"),     # skip the level's chain to its win
     ("wait", 2.0),
     ("check", "win-panel"),

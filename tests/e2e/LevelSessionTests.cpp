@@ -1,6 +1,6 @@
 // A recorded session of level 1 played through the game's fixed-step loop: the saucer sinks the roadside
-// hay, the shop sells a step, and the level is won into level 2; after each step the saved records say
-// what the game shows.
+// hay, the shop opened from the HUD sells a speed step, and the level is won into level 2; after each
+// step the saved records say what the game shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,9 @@
 #include "game/Tasks/Task.h"
 #include "game/Tasks/TaskController.h"
 #include "game/UI/Hud/MainStatePanel.h"
+#include "game/UI/LevelPanels.h"
+#include "game/UI/Upgrades/UpgradeElement.h"
+#include "game/UI/Upgrades/UpgradesPanel.h"
 #include "game/UI/WinPanel.h"
 #include "game/Upgrades/UpgradeController.h"
 #include "tests/e2e/SessionPlay.h"
@@ -70,7 +73,7 @@ void ExpectWalletSaved(const Scripts::GameResourcesController& wallet) {
 
 class LevelSession : public e2e::FreshDataFolderTest {};
 
-TEST_F(LevelSession, ARecordedSessionSinksTheHayAndWinsLevelOneIntoLevelTwoSavingEachStep) {
+TEST_F(LevelSession, ARecordedSessionSinksTheHayBuysInTheShopAndWinsLevelOneIntoLevelTwoSavingEachStep) {
     const engine::InputReplay replay = engine::InputReplay::Load(kSession);
     const std::vector<e2e::RecordingCue> cues = e2e::ReadCues(kSession);
     GameSession session(std::make_unique<engine::NullAudioDevice>());
@@ -82,9 +85,39 @@ TEST_F(LevelSession, ARecordedSessionSinksTheHayAndWinsLevelOneIntoLevelTwoSavin
     };
     const auto money = [&wallet] { return wallet().GetResource(CurrencyType::Money).Amount(); };
     std::int32_t moneyBeforeWin = 0;
+    const auto upgrades = [&session]() -> Scripts::UpgradeController& {
+        return e2e::Levels(session).LevelContainer()->Resolve<Scripts::UpgradeController>();
+    };
+    const auto shopRow = [&session](Scripts::Parameter parameter) -> Scripts::UpgradeElement* {
+        auto* shop = e2e::OpenPanel<Scripts::UpgradesPanel>(session);
+        for (Scripts::UpgradeElement* row : shop ? shop->Rows() : std::vector<Scripts::UpgradeElement*>{}) {
+            if (row->Type() == parameter) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    // What the shop's speed step costs and what the wallet held before it was bought.
+    std::vector<Scripts::CurrencyWithAmount> speedPrice;
+    std::map<CurrencyType, std::int32_t> beforeBuy;
 
     // What each tap of the recording is meant to press, looked up when the press is due.
     const std::map<std::string, std::function<engine::SceneObject*()>> buttons = {
+        {"hud-upgrades",
+         [&session]() -> engine::SceneObject* {
+             auto* hud = e2e::OpenPanel<Scripts::MainStatePanel>(session);
+             return hud ? hud->GetObject().Find("Upgrades") : nullptr;
+         }},
+        {"shop-buy-speed",
+         [&shopRow]() -> engine::SceneObject* {
+             Scripts::UpgradeElement* row = shopRow(Scripts::Parameter::Speed);
+             return row ? row->GetObject().Find("Body/Upgrade") : nullptr;
+         }},
+        {"shop-close",
+         [&session]() -> engine::SceneObject* {
+             auto* shop = e2e::OpenPanel<Scripts::UpgradesPanel>(session);
+             return shop ? shop->GetObject().Find("Window/Close") : nullptr;
+         }},
         {"win-next",
          [&session]() -> engine::SceneObject* {
              auto* win = e2e::OpenPanel<Scripts::WinPanel>(session);
@@ -125,6 +158,39 @@ TEST_F(LevelSession, ARecordedSessionSinksTheHayAndWinsLevelOneIntoLevelTwoSavin
              EXPECT_GE(money(), 10000);
              ExpectWalletSaved(wallet());
              EXPECT_EQ(e2e::SavedPlayer().Level, 2) << "10000 XP raise the player level by one";
+         }},
+        {"shop-open",
+         [&] {
+             ASSERT_NE(e2e::OpenPanel<Scripts::UpgradesPanel>(session), nullptr)
+                 << "the HUD's button opens the shop";
+             ASSERT_NE(shopRow(Scripts::Parameter::Speed), nullptr);
+             const Scripts::CurrentUpgradeInfo& speed =
+                 upgrades().GetUpgradeParameterInfo(Scripts::Parameter::Speed);
+             ASSERT_EQ(speed.CurrentStep, 0);
+             ASSERT_TRUE(upgrades().CanUpgradeParameter(Scripts::Parameter::Speed));
+             speedPrice = speed.Context.DataContext.at(1).Price;
+             ASSERT_FALSE(speedPrice.empty());
+             for (const Scripts::CurrencyWithAmount& cost : speedPrice) {
+                 beforeBuy[cost.Type] = wallet().GetResource(cost.Type).Amount();
+             }
+         }},
+        {"shop-bought",
+         [&] {
+             EXPECT_EQ(upgrades().GetUpgradeParameterInfo(Scripts::Parameter::Speed).CurrentStep, 1);
+             const Scripts::PlayerData saved = e2e::SavedPlayer();
+             const auto step = saved.UpgradesData.Data.find(Scripts::Parameter::Speed);
+             ASSERT_NE(step, saved.UpgradesData.Data.end());
+             EXPECT_EQ(step->second.CurrentStep, 1) << "the saved upgrade record holds the step";
+             for (const Scripts::CurrencyWithAmount& cost : speedPrice) {
+                 EXPECT_EQ(wallet().GetResource(cost.Type).Amount(), beforeBuy.at(cost.Type) - cost.Amount)
+                     << "the wallet paid the price, once";
+             }
+             ExpectWalletSaved(wallet());
+         }},
+        {"shop-closed",
+         [&] {
+             EXPECT_EQ(e2e::OpenPanel<Scripts::UpgradesPanel>(session), nullptr);
+             EXPECT_EQ(upgrades().GetUpgradeParameterInfo(Scripts::Parameter::Speed).CurrentStep, 1);
          }},
         {"win-panel",
          [&] {
