@@ -21,8 +21,8 @@ import os
 import random
 import sys
 
-from levelgen import (Layout, build_sinkables, decoration, dump, list_saves_controller, renderer, scatter,
-                      solid, transform)
+from levelgen import (Layout, build_sinkables, decoration, dump, group_centre, list_saves_controller, r3,
+                      renderer, scatter, solid, transform)
 
 # Turns on the sinking components (per prop and per group).
 EMIT_SINK_COMPONENTS = True
@@ -59,7 +59,7 @@ PROP_KINDS = {
 
 GROUND_SIZE = 80
 # The objects this script makes; they are removed from the level before it writes its own.
-GENERATED = ["Ground", "Paths", "Fields", "Buildings", "Sinkables"]
+GENERATED = ["Ground", "Paths", "Fields", "Buildings", "Sinkables", "ZoneWalls", "TaskPlaces", "RocketCutscene"]
 
 
 # Each group's own identity in task signals (the container's context): the saucer's signals name a
@@ -67,7 +67,7 @@ GENERATED = ["Ground", "Paths", "Fields", "Buildings", "Sinkables"]
 CONTAINER_IDS = {
     "CabbageField": 101, "PumpkinPatch": 102, "HayYard": 103, "Orchard": 104, "PineBelt": 105,
     "CrateStack": 106, "HouseBarrels": 107, "BarnBarrels": 108, "Rocks": 109, "Bushes": 110,
-    "FenceLines": 111, "RoadsideHay": 112, "FarmYard": 113,
+    "FenceLines": 111, "RoadsideHay": 112, "FarmYard": 113, "OldFences": 114,
 }
 
 
@@ -247,6 +247,263 @@ def build_static():
     return [ground, paths, fields, buildings]
 
 
+# ---- zones, sites and the rocket ----------------------------------------------------------------
+
+# The level's zones (content/levels/configs/level_1_zones.json lists the same IDs and their tasks). Each
+# zone's groups and places stand under one root, `Sinkables/<Zone>`, which carries its ZoneInstaller, so a
+# locked zone hides all of them; the start area is open from the beginning.
+ZONES = [
+    {"name": "ZoneStart", "zone_id": 1,
+     "groups": ["CabbageField", "PumpkinPatch", "RoadsideHay", "Rocks", "Bushes", "FenceLines"]},
+    {"name": "ZoneFarmyard", "zone_id": 2,
+     "groups": ["HayYard", "CrateStack", "HouseBarrels", "BarnBarrels", "FarmYard"]},
+    {"name": "ZoneOrchard", "zone_id": 3, "groups": ["Orchard"]},
+    {"name": "ZoneNorth", "zone_id": 4, "groups": ["PineBelt"]},
+]
+
+# The places of the sites and the rocket (x, z), inside their zones.
+COOP_SITE = (0.5, 18.5)      # the farmyard, between the house and the barn
+SHED_SITE = (-30.0, 9.5)     # south of the orchard: clear the junk, then build
+OLD_FENCES = (-21.0, 9.5)    # south of the orchard, by the shed
+ROCKET = (0.0, 32.0)         # the end of the farm road, before the pines
+
+# Walls of the locked zones: (zone id, listener name, trigger box centre and size (x, z), wall segments
+# ((x0, z0), (x1, z1))). The walls fade when their zone opens; the trigger over the locked area opens
+# the zone's task list when the saucer flies in.
+WALL_HEIGHT = 2.5
+ZONE_WALLS = [
+    (2, "Farmyard", (12.0, 19.5), (56.0, 19.0), [((-16.0, 10.0), (40.0, 10.0))]),
+    (3, "Orchard", (-28.0, 17.5), (24.0, 23.0), [((-40.0, 6.0), (-16.0, 6.0)), ((-16.0, 6.0), (-16.0, 29.0))]),
+    (4, "North", (0.0, 34.5), (80.0, 11.0), [((-40.0, 29.0), (40.0, 29.0))]),
+]
+
+# Per-site templates written next to the level (content/templates/level1/), each a copy of a bundled
+# template with its own construction config: {name: (bundled template, edits)}.
+SITE_TEMPLATES_DIR = os.path.join("content", "templates", "level1")
+
+
+def spawner(name, template, position, yaw=0.0):
+    """An object that places `template` under itself when the level's container injects it."""
+    return {"name": name, "transform": transform([position[0], 0, position[1]], yaw),
+            "components": [{"$type": "TemplateSpawner", "m_template": template}]}
+
+
+def zone_places():
+    """The sites and the rocket, by zone root name."""
+    return {
+        "ZoneFarmyard": [spawner("CoopSite", "templates/level1/coop_site", COOP_SITE)],
+        "ZoneOrchard": [spawner("ShedSite", "templates/level1/shed_site", SHED_SITE),
+                        spawner("OldFences", "templates/level1/old_fences", OLD_FENCES)],
+        "ZoneNorth": [spawner("Rocket", "templates/rocket_zone", ROCKET),
+                      {"name": "RocketStrip", "transform": transform([ROCKET[0], 0, ROCKET[1]]),
+                       "components": [{"$type": "ConstructionTaskListener",
+                                       "m_construction": "Controllers/Construction"}]}],
+    }
+
+
+def build_zones(groups):
+    places = zone_places()
+    zones = []
+    for zone in ZONES:
+        z = dict(zone)
+        z["children"] = places.get(zone["name"], [])
+        zones.append(z)
+    return zones
+
+
+def build_walls():
+    """`ZoneWalls/<Zone>`: each locked zone's ZoneEventListener, its trigger over the zone and its walls."""
+    children = []
+    for zone_id, name, centre, size, segments in ZONE_WALLS:
+        walls = []
+        for i, ((x0, z0), (x1, z1)) in enumerate(segments):
+            length = math.hypot(x1 - x0, z1 - z0)
+            yaw = -math.degrees(math.atan2(z1 - z0, x1 - x0))
+            walls.append({"name": "Wall_%02d" % (i + 1),
+                          "transform": transform([(x0 + x1) / 2, WALL_HEIGHT / 2, (z0 + z1) / 2], yaw,
+                                                 [length, WALL_HEIGHT, 0.15]),
+                          "components": [renderer("meshes/box", "materials/zone_wall")]})
+        base = "ZoneWalls/%s" % name
+        children.append({
+            "name": name,
+            "components": [
+                {"$type": "ZoneEventListener", "m_zoneID": zone_id,
+                 "m_walls": ["%s/%s" % (base, w["name"]) for w in walls]},
+                {"$type": "BoxCollider", "m_isTrigger": True, "m_size": r3([size[0], 4, size[1]]),
+                 "m_center": r3([centre[0], 2, centre[1]])},
+                # The saucer's hover probe ignores the zone's trigger (it would lift the saucer over it).
+                {"$type": "MonoOverrideObstacleProber"},
+            ],
+            "children": walls})
+    return {"name": "ZoneWalls", "children": children}
+
+
+# Where the camera flies when the HUD task's navigation button is pressed: task id -> (x, z).
+def task_places(groups):
+    centre = {g["name"]: group_centre(g) for g in groups}
+    places = {
+        1: centre["RoadsideHay"], 2: centre["RoadsideHay"], 3: centre["PumpkinPatch"],
+        4: centre["CabbageField"], 5: centre["HayYard"], 6: (COOP_SITE[0], 0, COOP_SITE[1]),
+        7: centre["CrateStack"], 9: (SHED_SITE[0], 0, SHED_SITE[1]), 10: (OLD_FENCES[0], 0, OLD_FENCES[1]),
+        11: centre["Orchard"], 12: (ROCKET[0], 0, ROCKET[1]),
+    }
+    children = []
+    for task_id in sorted(places):
+        x, _, z = places[task_id]
+        name = "Task%dPlace" % task_id
+        children.append({"name": name, "transform": transform([x, 0, z]),
+                         "components": [{"$type": "TaskNavigation", "m_taskID": task_id,
+                                         "m_target": "TaskPlaces/%s" % name,
+                                         "m_cameraNavigation": "Controllers/CameraNavigation"}]})
+    return {"name": "TaskPlaces", "children": children}
+
+
+# The level's controllers the zones, sites and navigation need, made when the level lacks them
+# (Controllers/<name>), and the order of the GameInstaller's list (others keep their place after these).
+CONTROLLERS = {
+    "Zones": {"name": "Zones", "components": [{"$type": "ZoneController"}]},
+    "Construction": {"name": "Construction", "components": [{"$type": "ConstructionTaskController"}]},
+    "Navigation": {"name": "Navigation", "components": [
+        {"$type": "NavigationController", "m_notificationPrefab": "templates/task_attention_sign",
+         "m_notificationOffset": [0, 3, 0]}]},
+    "NavigationResolver": {"name": "NavigationResolver", "components": [
+        {"$type": "TaskObjectivesNavigationResolver", "m_prefab": "templates/task_destroyables_navigation",
+         "m_autoResolve": True}]},
+    "CameraNavigation": {"name": "CameraNavigation", "components": [
+        {"$type": "CameraNavigationController", "m_camera": "Controllers/CameraNavigation/Rig", "m_flyTime": 5}],
+        "children": [{"name": "Rig", "components": [
+            {"$type": "CameraRig", "m_priority": 20, "m_cameraDistance": 18, "m_positionDamping": 0.6,
+             "m_rotationDamping": 0.4}]}]},
+}
+CONTROLLER_ORDER = ["Controllers/TaskController", "Controllers/Zones", "Controllers/Construction",
+                    "Controllers/Tasks", "Controllers/Upgrades", "Controllers/Navigation",
+                    "Controllers/NavigationResolver", "Controllers/CameraNavigation"]
+CONFIGS = ["levels/configs/level_1_rocket"]
+
+
+def ensure_controllers(level):
+    controllers = next((c for c in level.get("children", []) if c.get("name") == "Controllers"), None)
+    if controllers is None:
+        controllers = {"name": "Controllers", "children": []}
+        level.setdefault("children", []).insert(0, controllers)
+    have = {c.get("name") for c in controllers.setdefault("children", [])}
+    for name, block in CONTROLLERS.items():
+        if name not in have:
+            controllers["children"].append(json.loads(json.dumps(block)))
+    for component in level.get("components", []):
+        if component.get("$type") != "GameInstaller":
+            continue
+        listed = component.get("m_controllersList", [])
+        ordered = [c for c in CONTROLLER_ORDER] + [c for c in listed if c not in CONTROLLER_ORDER]
+        component["m_controllersList"] = ordered
+        configs = component.get("m_configsList", [])
+        component["m_configsList"] = configs + [c for c in CONFIGS if c not in configs]
+
+
+# ---- the per-site templates ---------------------------------------------------------------------
+
+def load_template(root, address):
+    with open(os.path.join(root, "content", address + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def walk(node):
+    yield node
+    for child in node.get("children", []):
+        yield from walk(child)
+
+
+def components_of(node, type_name):
+    return [c for node_ in walk(node) for c in node_.get("components", []) if c.get("$type") == type_name]
+
+
+def coop_site(root):
+    t = load_template(root, "templates/construction_site")
+    t["name"] = "CoopSite"
+    area = components_of(t, "BuildingArea")[0]
+    area["m_config"] = "levels/configs/level_1_construction_coop"
+    area["buildingPrefab"] = "templates/level1/chicken_coop"
+    t["components"].append({"$type": "ConstructionTaskListener", "m_construction": ""})
+    return t
+
+
+DEBRIS_KINDS = {"models/rocks": "rocks", "models/hay_round": "hay_round", "models/barrel": "barrel"}
+
+
+def shed_site(root):
+    t = load_template(root, "templates/cleaning_site")
+    t["name"] = "ShedSite"
+    area = components_of(t, "BuildingArea")[0]
+    area["m_config"] = "levels/configs/level_1_construction_shed"
+    area["buildingPrefab"] = "templates/level1/tool_shed"
+    # The junk yields what it is made of.
+    for node in walk(t):
+        sink = next((c for c in node.get("components", []) if c.get("$type") == "DefaultDestroyObject"), None)
+        mesh = next((c["m_mesh"] for c in node.get("components", []) if c.get("$type") == "MeshRenderer"), None)
+        if sink and mesh in DEBRIS_KINDS:
+            k = PROP_KINDS[DEBRIS_KINDS[mesh]]
+            sink["m_context"] = {"EntityGroup": k["entity_group"], "EntityID": k["entity_id"], "Weight": k["weight"],
+                                 "XP": k["xp"], "Cost": k["cost"]}
+    t["components"].append({"$type": "ConstructionTaskListener", "m_construction": "Building"})
+    return t
+
+
+def old_fences(root):
+    t = load_template(root, "templates/wrecking_area")
+    t["name"] = "OldFences"
+    fence = PROP_KINDS["fence"]
+    context = {"EntityGroup": fence["entity_group"], "EntityID": fence["entity_id"], "Weight": fence["weight"],
+               "XP": fence["xp"], "Cost": fence["cost"]}
+    for container in components_of(t, "DestroyableObjectsContainer"):
+        container["m_destroyableEditorContext"] = {"Context": dict(context),
+                                                   "ContainerContext": dict(context, EntityID=CONTAINER_IDS["OldFences"])}
+    for sink in components_of(t, "DefaultDestroyObject"):
+        sink["m_context"] = dict(context)
+    return t
+
+
+def building_template(name, parts):
+    return {"$kind": "template", "name": name,
+            "children": [{"name": n, "transform": transform(pos, yaw, scale), "components": [renderer(mesh, material)]}
+                         for n, mesh, pos, yaw, scale, material in parts]}
+
+
+def chicken_coop():
+    return building_template("ChickenCoop", [
+        ("House", "models/barn", [0, 0, 0], 0, [0.9, 0.7, 0.8], WHITE),
+        ("Run_01", "models/fence", [-1.6, 0, -1.9], 0, None, WHITE),
+        ("Run_02", "models/fence", [0.4, 0, -1.9], 0, None, WHITE),
+        ("Run_03", "models/fence", [2.1, 0, -0.9], 90, None, WHITE),
+        ("Feed", "models/hay_square", [1.3, 0, -1.1], 10, None, WHITE),
+    ])
+
+
+def tool_shed():
+    return building_template("ToolShed", [
+        ("Shed", "models/farmhouse", [0, 0, 0], 0, [0.6, 0.55, 0.6], WHITE),
+        ("Barrel", "models/barrel", [1.7, 0, -0.8], 0, None, WHITE),
+        ("Wheelbarrow", "models/wheelbarrow", [-1.8, 0, -1.0], 30, None, WHITE),
+    ])
+
+
+WHITE = "materials/white"
+SITE_TEMPLATES = {"coop_site": coop_site, "shed_site": shed_site, "old_fences": old_fences,
+                  "chicken_coop": lambda root: chicken_coop(), "tool_shed": lambda root: tool_shed()}
+
+
+def write_site_templates(root, check):
+    folder = os.path.join(root, SITE_TEMPLATES_DIR)
+    if not check:
+        os.makedirs(folder, exist_ok=True)
+    for name, make in SITE_TEMPLATES.items():
+        template = make(root)
+        template.setdefault("$kind", "template")
+        template = dict([("$kind", "template")] + [(k, v) for k, v in template.items() if k != "$kind"])
+        if not check:
+            with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
+                f.write(json.dumps(template, indent=4) + "\n")
+
+
 # ---- writing ------------------------------------------------------------------------------------
 
 def main():
@@ -268,9 +525,16 @@ def main():
     static = build_static()
     at = next((i for i, c in enumerate(level.get("children", [])) if c.get("name") == "Ground"), len(kept))
     at = min(at, len(kept))
+    # The zone walls come after the zones' roots (a listener looks its zone up when it is injected).
     level["children"] = kept[:at] + [static[0]] + kept[at:] + static[1:] + \
-        [build_sinkables(groups, PROP_KINDS, args.with_sink_components)]
+        [build_sinkables(groups, PROP_KINDS, args.with_sink_components, build_zones(groups)), build_walls(),
+         task_places(groups),
+         # The level-complete cut-scene by the rocket; outside the north zone's root, since it must hear
+         # the level's completion however the level is completed.
+         spawner("RocketCutscene", "templates/rocket_cutscene", ROCKET)]
+    ensure_controllers(level)
     list_saves_controller(level, args.with_sink_components)
+    write_site_templates(os.path.join(here, ".."), args.check)
 
     total = sum(len(g["props"]) for g in groups)
     for g in groups:

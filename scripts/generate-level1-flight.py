@@ -24,6 +24,10 @@ REACH = 160.0
 # stick released. The saucer starts over the crossroads at the world origin.
 LEGS = [
     (0, 0, 5.0),      # the loading screen and the level's start
+    (1, 0, 0.85),     # east to the bales on the verge, down their row and back
+    (0, -1, 1.0),
+    (0, 1, 1.0),
+    (-1, 0, 0.85),
     (1, -0.5, 1.8),   # south-east over the bales on the verge to the pumpkin patch
     (1, 0, 1.6),      # back and forth across the pumpkins, a beam's width apart
     (0, -1, 0.4),

@@ -146,37 +146,78 @@ def prop_name(kind, number):
     return "%s_%02d" % ("".join(w.capitalize() for w in kind.split("_")), number)
 
 
-def build_sinkables(groups, kinds, with_components):
+def group_centre(group):
+    """The middle of a group's props on the ground (x, z; y = 0), rounded to a centimetre: where the group's
+    object stands, so that what points at the group (a navigation arrow, a task sign) points at its props."""
+    props = group["props"]
+    if not props:
+        return (0.0, 0.0, 0.0)
+    x = sum(p["pos"][0] for p in props) / len(props)
+    z = sum(p["pos"][2] for p in props) / len(props)
+    return (round(x, 2), 0.0, round(z, 2))
+
+
+def build_group(group, kinds, with_components, base):
+    """One group's object at `base`: it stands at the middle of its props, which are placed relative to it."""
+    centre = group_centre(group)
+    counts = {}
+    props = []
+    paths = []
+    for prop in group["props"]:
+        kind = prop["kind"]
+        k = kinds[kind]
+        counts[kind] = counts.get(kind, 0) + 1
+        name = prop_name(kind, counts[kind])
+        path = "%s/%s" % (base, name)
+        size = k["collider_size"]
+        center = k.get("collider_center", [0, size[1] / 2, 0])
+        components = [renderer(k["model"]),
+                      {"$type": "BoxCollider", "m_isTrigger": True, "m_size": r3(size), "m_center": r3(center)}]
+        if with_components:
+            components.append(prop_sink_component(kinds, kind, path, base))
+        local = [prop["pos"][i] - centre[i] for i in range(3)]
+        props.append({"name": name, "transform": transform(local, prop["yaw"], prop["scale"]),
+                      "components": components})
+        paths.append(path)
+    node = {"name": group["name"], "transform": transform(centre)}
+    if with_components:
+        node["components"] = [group_sink_component(kinds, group, paths), group_save_component(group, base)]
+    node["children"] = props
+    return node
+
+
+def build_sinkables(groups, kinds, with_components, zones=None):
     """The `Sinkables` tree: `Sinkables/<Group>/<Kind>_<NN>`, each prop its kind's model and trigger box
-    (and with the components its sinking block), each group its container and save."""
+    (and with the components its sinking block), each group its container and save.
+
+    With `zones` (a list of {"name", "zone_id", "groups": [group names], "children": [extra objects]}) the
+    groups go under one root per zone, `Sinkables/<Zone>/<Group>/<Kind>_<NN>`, which carries the zone's
+    `ZoneInstaller` (so a locked zone hides its groups and its extra objects); every group must belong to
+    one zone."""
+    by_name = {g["name"]: g for g in groups}
     children = []
     group_paths = []
-    for group in groups:
-        base = "%s/%s" % (SINKABLES, group["name"])
-        group_paths.append(base)
-        counts = {}
-        props = []
-        paths = []
-        for prop in group["props"]:
-            kind = prop["kind"]
-            k = kinds[kind]
-            counts[kind] = counts.get(kind, 0) + 1
-            name = prop_name(kind, counts[kind])
-            path = "%s/%s" % (base, name)
-            size = k["collider_size"]
-            center = k.get("collider_center", [0, size[1] / 2, 0])
-            components = [renderer(k["model"]),
-                          {"$type": "BoxCollider", "m_isTrigger": True, "m_size": r3(size), "m_center": r3(center)}]
-            if with_components:
-                components.append(prop_sink_component(kinds, kind, path, base))
-            props.append({"name": name, "transform": transform(prop["pos"], prop["yaw"], prop["scale"]),
-                          "components": components})
-            paths.append(path)
-        node = {"name": group["name"]}
-        if with_components:
-            node["components"] = [group_sink_component(kinds, group, paths), group_save_component(group, base)]
-        node["children"] = props
-        children.append(node)
+    if zones is None:
+        for group in groups:
+            base = "%s/%s" % (SINKABLES, group["name"])
+            group_paths.append(base)
+            children.append(build_group(group, kinds, with_components, base))
+    else:
+        placed = [name for zone in zones for name in zone["groups"]]
+        missing = sorted(set(by_name) - set(placed))
+        if missing or len(placed) != len(set(placed)):
+            raise ValueError("every group belongs to exactly one zone (left out: %s)" % ", ".join(missing))
+        for zone in zones:
+            zone_base = "%s/%s" % (SINKABLES, zone["name"])
+            nodes = []
+            for name in zone["groups"]:
+                base = "%s/%s" % (zone_base, name)
+                group_paths.append(base)
+                nodes.append(build_group(by_name[name], kinds, with_components, base))
+            nodes.extend(zone.get("children", []))
+            children.append({"name": zone["name"],
+                             "components": [{"$type": "ZoneInstaller", "m_zoneID": zone["zone_id"]}],
+                             "children": nodes})
     root = {"name": SINKABLES}
     if with_components:
         root["components"] = [saves_controller_component(group_paths)]

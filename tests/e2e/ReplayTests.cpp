@@ -109,7 +109,7 @@ TEST(Replay, AMinuteOverTheFarmSinksObjectsCreditsTheWalletCompletesATaskAndEnds
     engine::ScopedLogCapture log;
     const EndState first = ReplayFlight(base / "first");
 
-    EXPECT_EQ(first.Containers, 13);
+    EXPECT_EQ(first.Containers, 14) << "the farm's thirteen groups and the old fences to wreck";
     EXPECT_GE(first.Sunk, 60) << "the flight sweeps the pumpkin patch and the cabbage field";
     int credited = 0;
     for (const auto& [type, amount] : first.Wallet) {

@@ -154,7 +154,7 @@ TEST_F(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainer
         ASSERT_NE(level, nullptr);
         engine::SceneObject* saucer = level->GetObject().Find("PlayerSpawn/Saucer");
         ASSERT_NE(saucer, nullptr);
-        engine::SceneObject* group = level->GetObject().Find("Sinkables/RoadsideHay");
+        engine::SceneObject* group = level->GetObject().Find("Sinkables/ZoneStart/RoadsideHay");
         ASSERT_NE(group, nullptr);
         auto* container = group->GetComponent<Scripts::DestroyableObjectsContainer>();
         ASSERT_NE(container, nullptr);
@@ -183,7 +183,7 @@ TEST_F(StartSceneLevels, TheSaucerOverLevelOnesRoadsideHaySinksItAndTheContainer
         EXPECT_NE(sunk->GetObject().Parent(), group);
         // Props elsewhere are untouched.
         auto* far = level->GetObject()
-                        .Find("Sinkables/PineBelt")
+                        .Find("Sinkables/ZoneStart/Rocks")
                         ->GetComponent<Scripts::DestroyableObjectsContainer>();
         EXPECT_EQ(far->ActiveObjects(), far->TotalObjects());
     });
@@ -195,12 +195,13 @@ TEST_F(StartSceneLevels, LevelOnesEmptiedGroupStaysEmptiedAfterARestartAndAPartl
         engine::SceneObject* object = level ? level->GetObject().Find("Sinkables/" + name) : nullptr;
         return object ? object->GetComponent<Scripts::DestroyableObjectsContainer>() : nullptr;
     };
+    // Both groups stand in the start area, which is open from the beginning.
     WithStartScene([&group](engine::Scene& scene, Scripts::LevelsController& levels) {
         levels.LoadStartLevel();
-        Scripts::DestroyableObjectsContainer* hay = group(levels, "RoadsideHay");
-        Scripts::DestroyableObjectsContainer* barrels = group(levels, "HouseBarrels");
+        Scripts::DestroyableObjectsContainer* hay = group(levels, "ZoneStart/RoadsideHay");
+        Scripts::DestroyableObjectsContainer* bushes = group(levels, "ZoneStart/Bushes");
         ASSERT_NE(hay, nullptr);
-        ASSERT_NE(barrels, nullptr);
+        ASSERT_NE(bushes, nullptr);
         engine::SceneObject* saucer = levels.CurrentLevelInstaller()->GetObject().Find("PlayerSpawn/Saucer");
         ASSERT_NE(saucer, nullptr);
         auto* player = saucer->GetComponent<Scripts::PlayerController>();
@@ -209,20 +210,20 @@ TEST_F(StartSceneLevels, LevelOnesEmptiedGroupStaysEmptiedAfterARestartAndAPartl
             object->ForceSink(*player, object->Target());
         }
         for (std::size_t i = 0; i < 3; ++i) {
-            const auto& object = barrels->ObjectsContainer().Objects().at(i);
+            const auto& object = bushes->ObjectsContainer().Objects().at(i);
             object->ForceSink(*player, object->Target());
         }
         EXPECT_EQ(hay->CurrentState(), Scripts::ContainerState::Sinked);
-        EXPECT_EQ(barrels->CurrentState(), Scripts::ContainerState::InProgress);
+        EXPECT_EQ(bushes->CurrentState(), Scripts::ContainerState::InProgress);
         scene.Run(2, 1.0 / 60.0);
     });
     WithStartScene([&group](engine::Scene& scene, Scripts::LevelsController& levels) {
         levels.LoadStartLevel();
-        Scripts::DestroyableObjectsContainer* hay = group(levels, "RoadsideHay");
-        Scripts::DestroyableObjectsContainer* barrels = group(levels, "HouseBarrels");
-        Scripts::DestroyableObjectsContainer* pines = group(levels, "PineBelt");
+        Scripts::DestroyableObjectsContainer* hay = group(levels, "ZoneStart/RoadsideHay");
+        Scripts::DestroyableObjectsContainer* bushes = group(levels, "ZoneStart/Bushes");
+        Scripts::DestroyableObjectsContainer* pines = group(levels, "ZoneStart/Rocks");
         ASSERT_NE(hay, nullptr);
-        ASSERT_NE(barrels, nullptr);
+        ASSERT_NE(bushes, nullptr);
         ASSERT_NE(pines, nullptr);
         scene.Run(2, 1.0 / 60.0);
         EXPECT_EQ(hay->CurrentState(), Scripts::ContainerState::Sinked);
@@ -234,9 +235,9 @@ TEST_F(StartSceneLevels, LevelOnesEmptiedGroupStaysEmptiedAfterARestartAndAPartl
             EXPECT_FALSE(object->IsActive());
         }
         // Only an emptied group is restored.
-        EXPECT_EQ(barrels->CurrentState(), Scripts::ContainerState::Filled);
-        EXPECT_EQ(barrels->ActiveObjects(), barrels->TotalObjects());
-        for (const auto& object : barrels->ObjectsContainer().Objects()) {
+        EXPECT_EQ(bushes->CurrentState(), Scripts::ContainerState::Filled);
+        EXPECT_EQ(bushes->ActiveObjects(), bushes->TotalObjects());
+        for (const auto& object : bushes->ObjectsContainer().Objects()) {
             EXPECT_TRUE(object->GetObject().ActiveInHierarchy());
         }
         EXPECT_EQ(pines->ActiveObjects(), pines->TotalObjects());
@@ -377,8 +378,8 @@ TEST_F(StartSceneLevels, LevelOnesRocketCutsceneShowsTheWinPanelWhoseButtonLoads
             winflow::RunUntil(scene, 300, [&levels] { return levels.CurrentLevelInstaller() != nullptr; }));
         Scripts::LevelInstaller* level = levels.CurrentLevelInstaller();
         ASSERT_EQ(level->GetObject().Name(), "Level1");
-        engine::Instantiate(session.Assets().Load<engine::ObjectTemplate>("templates/rocket_cutscene"),
-                            *levels.LevelContainer(), scene, &level->GetObject());
+        // The level's own cut-scene stands by the rocket.
+        ASSERT_NE(level->GetObject().Find("RocketCutscene/RocketCutscene"), nullptr);
         scene.Run(2, 1.0 / 60.0);
         levels.LevelComplete();
         winflow::PressNextLevel(scene, levels);

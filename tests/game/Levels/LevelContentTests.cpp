@@ -14,14 +14,25 @@
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Light.h"
+#include "game/Construction/BuildingArea.h"
+#include "game/Construction/CleanAndBuild.h"
+#include "game/Construction/ConstructionTaskController.h"
+#include "game/Construction/MonoTaskZone.h"
+#include "game/Construction/WreckingArea.h"
 #include "game/Entities/EntitiesDatabase.h"
 #include "game/Levels/LevelsFixture.h"
 #include "game/Levels/PlayerLevelConfig.h"
 #include "game/Objects/DefaultDestroyObject.h"
+#include "game/Objects/ContainerSave.h"
 #include "game/Objects/DestroyableObjectsContainer.h"
 #include "game/Tasks/Task.h"
 #include "game/Tasks/TaskController.h"
 #include "game/UI/LevelPanels.h"
+#include "game/Player/RocketFlyUFO.h"
+#include "game/Zones/Zone.h"
+#include "game/Zones/ZoneController.h"
+#include "game/Zones/ZoneEventListener.h"
+#include "game/Zones/ZoneInstaller.h"
 
 namespace Quellar::Scripts {
 namespace {
@@ -78,9 +89,20 @@ TEST_F(LevelContentFixture, EveryBundledLevelAndExpeditionLoadsWithItsWorldAndTa
     EXPECT_FALSE(Logged("Exception"));
 }
 
-// The first level's farm: groups of sinkable props under `Sinkables`, each prop drawn with its kind's
-// model and the one white material (so a kind draws in one instanced batch) and caught by a trigger box;
-// the buildings are scenery, with nothing to catch them.
+/// The part of a drawn object's path below `Sinkables/`, without the object's own name ("" when it is not
+/// under `Sinkables`).
+std::string SinkablesParent(const std::string& path) {
+    const std::size_t at = path.find("/Sinkables/");
+    const std::size_t last = path.rfind('/');
+    if (at == std::string::npos || last <= at + 11) {
+        return "";
+    }
+    return path.substr(at + 11, last - at - 11);
+}
+
+// The first level's farm: groups of sinkable props under one root per zone (`Sinkables/<Zone>/<Group>`),
+// each prop drawn with its kind's model and the one white material (so a kind draws in one instanced
+// batch) and caught by a trigger box; the buildings are scenery, with nothing to catch them.
 TEST_F(LevelContentFixture, TheFirstLevelIsAFarmOfSinkablePropGroups) {
     Start();
     m_levels->Data().CurrentLevelID = 0;
@@ -91,33 +113,63 @@ TEST_F(LevelContentFixture, TheFirstLevelIsAFarmOfSinkablePropGroups) {
     ASSERT_NE(sinkables, nullptr);
 
     std::size_t props = 0;
+    std::size_t shownProps = 0;
+    std::size_t groups = 0;
+    std::set<std::string> shownGroups;
     std::set<std::size_t> groupSizes;
     std::map<std::string, const engine::Mesh*> meshOfModel;
+    std::set<std::string> shownModels;
     std::set<const engine::Material*> materials;
-    for (const auto& group : sinkables->Children()) {
-        SCOPED_TRACE(group->Name());
-        EXPECT_FALSE(group->Children().empty());
-        groupSizes.insert(group->Children().size());
-        for (const auto& prop : group->Children()) {
-            SCOPED_TRACE(prop->Name());
-            const auto* renderer = prop->GetComponent<engine::MeshRenderer>();
-            const auto* trigger = prop->GetComponent<engine::BoxCollider>();
-            ASSERT_NE(renderer, nullptr);
-            ASSERT_NE(renderer->GetMesh(), nullptr);
-            ASSERT_NE(trigger, nullptr);
-            EXPECT_TRUE(trigger->IsTrigger());
-            EXPECT_GT(trigger->Size().x * trigger->Size().y * trigger->Size().z, 0.0f);
-            const engine::Mesh* mesh = renderer->GetMesh().get();
-            EXPECT_EQ(mesh->Name().rfind("models/", 0), 0u) << mesh->Name();
-            const auto [known, added] = meshOfModel.emplace(mesh->Name(), mesh);
-            EXPECT_EQ(known->second, mesh) << "one shared mesh per model";
-            materials.insert(renderer->SharedMaterial().get());
-            ++props;
+    for (const auto& zone : sinkables->Children()) {
+        SCOPED_TRACE(zone->Name());
+        EXPECT_NE(zone->GetComponent<ZoneInstaller>(), nullptr);
+        for (const auto& group : zone->Children()) {
+            if (!group->GetComponent<DestroyableObjectsContainer>() ||
+                !group->GetComponent<ContainerSave>()) {
+                continue;  // a site or the rocket
+            }
+            SCOPED_TRACE(group->Name());
+            ++groups;
+            const std::int32_t total = group->GetComponent<DestroyableObjectsContainer>()->TotalObjects();
+            EXPECT_GT(total, 0);
+            groupSizes.insert(static_cast<std::size_t>(total));
+            const bool shown = group->ActiveInHierarchy();
+            if (shown) {
+                shownGroups.insert(zone->Name() + "/" + group->Name());
+            }
+            std::int32_t counted = 0;
+            for (const auto& prop : group->Children()) {
+                if (!prop->GetComponent<DefaultDestroyObject>()) {
+                    continue;  // the group's task navigation
+                }
+                SCOPED_TRACE(prop->Name());
+                ++counted;
+                const auto* renderer = prop->GetComponent<engine::MeshRenderer>();
+                const auto* trigger = prop->GetComponent<engine::BoxCollider>();
+                ASSERT_NE(renderer, nullptr);
+                ASSERT_NE(renderer->GetMesh(), nullptr);
+                ASSERT_NE(trigger, nullptr);
+                EXPECT_TRUE(trigger->IsTrigger());
+                EXPECT_GT(trigger->Size().x * trigger->Size().y * trigger->Size().z, 0.0f);
+                const engine::Mesh* mesh = renderer->GetMesh().get();
+                EXPECT_EQ(mesh->Name().rfind("models/", 0), 0u) << mesh->Name();
+                const auto [known, added] = meshOfModel.emplace(mesh->Name(), mesh);
+                EXPECT_EQ(known->second, mesh) << "one shared mesh per model";
+                materials.insert(renderer->SharedMaterial().get());
+                ++props;
+                if (shown) {
+                    ++shownProps;
+                    shownModels.insert(mesh->Name());
+                }
+            }
+            EXPECT_EQ(counted, total);
         }
     }
-    EXPECT_GE(sinkables->Children().size(), 8u);
+    EXPECT_GE(groups, 8u);
     EXPECT_GE(groupSizes.size(), 6u) << "groups of different sizes";
     EXPECT_GE(props, 300u);
+    EXPECT_GE(shownProps, 200u) << "the start area is full of things to sink";
+    EXPECT_LT(shownProps, props) << "the locked zones hide theirs";
     EXPECT_GE(meshOfModel.size(), 10u);
     ASSERT_EQ(materials.size(), 1u);
     EXPECT_EQ((*materials.begin())->Name(), "materials/white");
@@ -134,7 +186,7 @@ TEST_F(LevelContentFixture, TheFirstLevelIsAFarmOfSinkablePropGroups) {
         EXPECT_GT(solid->Size().y, 2.0f) << building->Name();
     }
 
-    // Seen whole from high above, the props of one model draw as one instanced batch.
+    // Seen whole from high above, the shown props of one model draw as one instanced batch.
     engine::SceneObject& cameraObject = m_run->Scene.CreateObject("FarmCamera");
     cameraObject.GetTransform().SetPosition({0, 150, 0});
     cameraObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
@@ -151,19 +203,128 @@ TEST_F(LevelContentFixture, TheFirstLevelIsAFarmOfSinkablePropGroups) {
     std::size_t propBatches = 0;
     for (const engine::DrawBatch& batch : view->batches) {
         const engine::RecordedDraw& first = view->draws[batch.first];
-        if (first.object.find("/Sinkables/") == std::string::npos) {
+        if (shownGroups.count(SinkablesParent(first.object)) == 0) {
             continue;
         }
         ++propBatches;
         propMeshes.insert(first.mesh);
         for (std::uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
             EXPECT_EQ(view->draws[i].mesh, first.mesh);
-            drawnProps += view->draws[i].object.find("/Sinkables/") != std::string::npos ? 1u : 0u;
+            drawnProps += shownGroups.count(SinkablesParent(view->draws[i].object));
         }
     }
-    EXPECT_EQ(drawnProps, props);
+    EXPECT_EQ(drawnProps, shownProps);
     EXPECT_EQ(propBatches, propMeshes.size());
-    EXPECT_EQ(propBatches, meshOfModel.size()) << "one draw call per model";
+    EXPECT_EQ(propBatches, shownModels.size()) << "one draw call per model";
+    EXPECT_FALSE(Logged("Exception"));
+}
+
+// Level 1's zones, sites, rocket and task chain fit together: every zone's tasks exist, every task's
+// target is in the level (a kind with enough of it, a group, a site, the rocket, a pilot level), every
+// site keeps its own record, and every group's own entity has its picture.
+TEST_F(LevelContentFixture, TheFirstLevelsZonesSitesRocketAndTaskChainHoldTogether) {
+    Start();
+    m_levels->Data().CurrentLevelID = 0;
+    m_levels->LoadStartLevel();
+    ExpectWorld("Level1");
+    LevelInstaller* installer = m_levels->CurrentLevelInstaller();
+    ASSERT_NE(installer, nullptr);
+    engine::SceneObject& root = installer->GetObject();
+    engine::Container* container = installer->LevelContainer();
+    ASSERT_NE(container, nullptr);
+    auto* tasks = container->TryResolve<TaskController>();
+    auto* zones = container->TryResolve<ZoneController>();
+    auto* rocket = container->TryResolve<ConstructionTaskController>();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_NE(zones, nullptr);
+    ASSERT_NE(rocket, nullptr);
+    const auto& catalogue = m_run->Loader->Load<EntitiesDatabase>("configs/entities_database");
+    const auto& pilotLevels = m_run->Loader->Load<PlayerLevelConfig>("levels/player_levels");
+
+    // Zones: at least three beyond the start, each but the first waiting for tasks of the chain.
+    ASSERT_GE(zones->Zones().size(), 4u);
+    for (Zone* zone : zones->Zones()) {
+        SCOPED_TRACE("zone " + std::to_string(zone->Context().ID));
+        const bool first = zone->Context().ID == 1;
+        EXPECT_EQ(zone->State(), first ? ZoneState::Active : ZoneState::Locked);
+        EXPECT_EQ(zone->Context().RequiredTasks().empty(), first);
+        for (std::int32_t id : zone->Context().RequiredTasks()) {
+            EXPECT_NE(tasks->TryGetTask(id), nullptr) << "task " << id;
+        }
+    }
+    std::set<std::int32_t> walled;
+    for (auto* listener : root.GetComponentsInChildren<ZoneEventListener>(true)) {
+        walled.insert(listener->ZoneID());
+    }
+    for (Zone* zone : zones->Zones()) {
+        if (zone->Context().ID != 1) {
+            EXPECT_EQ(walled.count(zone->Context().ID), 1u) << "zone " << zone->Context().ID << " has walls";
+        }
+    }
+
+    // What the level holds: the weight of each kind and the groups' own ids (hidden ones included), the
+    // sites' configs and the rocket's.
+    std::map<std::int32_t, float> weightOfKind;
+    std::set<std::int32_t> groupIDs;
+    for (auto* group : root.GetComponentsInChildren<DestroyableObjectsContainer>(true)) {
+        const std::int32_t id = group->Context().ContainerContext.EntityID;
+        EXPECT_TRUE(groupIDs.insert(id).second) << "group id " << id << " is used once";
+        EXPECT_NE(catalogue.TryGetDestroyableEntity(id), nullptr) << "group " << id << " has its picture";
+        for (const auto& prop : group->ObjectsContainer().Objects()) {
+            ASSERT_NE(prop.Get(), nullptr);
+            weightOfKind[prop->EntityID()] += prop->Context().Weight;
+        }
+    }
+    std::set<std::int32_t> siteIDs;
+    std::set<std::string> siteNames{rocket->Model().Config()->Name()};
+    const auto sites = root.GetComponentsInChildren<BuildingArea>(true);
+    EXPECT_GE(sites.size(), 2u) << "a building site and a clean-then-build site";
+    for (BuildingArea* site : sites) {
+        const ConstructionTaskConfig* config = site->Model().Config();
+        ASSERT_NE(config, nullptr) << site->GetObject().Path();
+        EXPECT_TRUE(siteIDs.insert(config->ID()).second) << "site id " << config->ID();
+        EXPECT_TRUE(siteNames.insert(config->Name()).second) << "site record " << config->Name();
+        EXPECT_FALSE(config->ConstructionStepList().empty()) << config->Name();
+    }
+    EXPECT_FALSE(root.GetComponentsInChildren<CleanAndBuild>(true).empty());
+    EXPECT_FALSE(root.GetComponentsInChildren<WreckingArea>(true).empty());
+    ASSERT_EQ(root.GetComponentsInChildren<MonoTaskZone>(true).size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<RocketFlyUFO>(true).size(), 1u);
+
+    // The chain: each task's target is in the level and it pays a reward; the last one fixes the rocket.
+    bool fixesTheRocket = false;
+    bool reachesALevel = false;
+    for (const auto& task : tasks->Tasks()) {
+        SCOPED_TRACE("task " + std::to_string(task->Context().ID));
+        EXPECT_FALSE(task->Context().Rewards().empty());
+        for (std::int32_t id : task->Context().RequiredTasks()) {
+            EXPECT_NE(tasks->TryGetTask(id), nullptr) << "required task " << id;
+        }
+        ASSERT_FALSE(task->Objectives().empty());
+        for (const TaskObjectiveContext& objective : task->Objectives()) {
+            if (objective.Equals(ObjectiveType::Collect, EntityGroup::DestroyableObjects)) {
+                const bool group = groupIDs.count(objective.EntityID) > 0;
+                EXPECT_TRUE(group || weightOfKind[objective.EntityID] >= objective.Amount)
+                    << "kind or group " << objective.EntityID;
+            } else if (objective.Equals(ObjectiveType::Build, EntityGroup::Building)) {
+                EXPECT_EQ(siteIDs.count(objective.EntityID), 1u) << "site " << objective.EntityID;
+            } else if (objective.Equals(ObjectiveType::Fix, EntityGroup::Rocket)) {
+                EXPECT_EQ(objective.EntityID, rocket->Model().Config()->ID());
+                EXPECT_EQ(objective.Amount,
+                          static_cast<float>(rocket->Model().Config()->ConstructionStepList().size()));
+                fixesTheRocket = true;
+            } else if (objective.Equals(ObjectiveType::Reach, EntityGroup::Level)) {
+                EXPECT_LE(objective.EntityID, pilotLevels.Costs().back().Level);
+                reachesALevel = true;
+            } else {
+                EXPECT_TRUE(objective.Equals(ObjectiveType::Collect, EntityGroup::Currency))
+                    << "an objective the level cannot show";
+            }
+        }
+    }
+    EXPECT_TRUE(fixesTheRocket);
+    EXPECT_TRUE(reachesALevel);
+    EXPECT_TRUE(tasks->Tasks().back()->Objectives().front().Equals(ObjectiveType::Fix, EntityGroup::Rocket));
     EXPECT_FALSE(Logged("Exception"));
 }
 

@@ -2,6 +2,8 @@
 // while the launch plays, and the game moves on to the win screen and the next level.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <string>
 #include <vector>
 
@@ -34,11 +36,14 @@ protected:
 
     LevelsController& Levels() const { return Service<LevelsController>(); }
     Corvane::UIController& Ui() const { return Service<Corvane::UIController>(); }
-    /// The bundled cut-scene placed in the level, in its container.
+    /// The bundled cut-scene the level places by its rocket (a second one would move the game on twice).
     engine::SceneObject& PlaceCutscene() {
-        return engine::Instantiate(m_assets->Load<engine::ObjectTemplate>("templates/rocket_cutscene"),
-                                   *Levels().LevelContainer(), *m_scene,
-                                   &Levels().CurrentLevelInstaller()->GetObject());
+        engine::SceneObject* cutscene =
+            Levels().CurrentLevelInstaller()->GetObject().Find("RocketCutscene/RocketCutscene");
+        if (!cutscene) {
+            throw std::runtime_error("level 1 places no rocket cut-scene");
+        }
+        return *cutscene;
     }
 };
 
