@@ -130,8 +130,7 @@ TEST_F(LevelSession, ARecordedSessionSinksTheHayBuysInTheShopAndWinsLevelOneInto
          [&] {
              engine::SceneObject* level = e2e::LoadedLevel(session, "Level1");
              ASSERT_NE(level, nullptr);
-             auto* hay =
-                 level->Find("Sinkables/RoadsideHay")->GetComponent<Scripts::DestroyableObjectsContainer>();
+             Scripts::DestroyableObjectsContainer* hay = e2e::FindGroup(*level, "RoadsideHay");
              ASSERT_NE(hay, nullptr);
              EXPECT_GE(hay->UnactiveObjects(), 5) << "the beam sank the bales it flew over";
              auto* tasks = e2e::Levels(session).LevelContainer()->TryResolve<Scripts::TaskController>();

@@ -51,8 +51,7 @@ Scripts::PlayerController* RunUntilLevelOne(GameSession& session) {
 
 Scripts::DestroyableObjectsContainer* Group(GameSession& session, const std::string& name) {
     engine::SceneObject* level = e2e::LoadedLevel(session, "Level1");
-    engine::SceneObject* group = level ? level->Find("Sinkables/" + name) : nullptr;
-    return group ? group->GetComponent<Scripts::DestroyableObjectsContainer>() : nullptr;
+    return level ? e2e::FindGroup(*level, name) : nullptr;
 }
 
 Scripts::TaskController& Tasks(GameSession& session) {
@@ -154,19 +153,19 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         Scripts::PlayerController* saucer = RunUntilLevelOne(session);
         ASSERT_NE(saucer, nullptr);
 
-        // Sink every bale of the roadside hay, and a few barrels of a group that is not emptied.
+        // Sink every bale of the roadside hay, and a few bushes of a group that is not emptied.
         Scripts::DestroyableObjectsContainer* hay = Group(session, "RoadsideHay");
-        Scripts::DestroyableObjectsContainer* barrels = Group(session, "HouseBarrels");
-        ASSERT_TRUE(hay && barrels);
+        Scripts::DestroyableObjectsContainer* bushes = Group(session, "Bushes");
+        ASSERT_TRUE(hay && bushes);
         for (const auto& bale : hay->ObjectsContainer().Objects()) {
             bale->ForceSink(*saucer, bale->Target());
         }
         for (std::size_t i = 0; i < 3; ++i) {
-            const auto& barrel = barrels->ObjectsContainer().Objects().at(i);
-            barrel->ForceSink(*saucer, barrel->Target());
+            const auto& bush = bushes->ObjectsContainer().Objects().at(i);
+            bush->ForceSink(*saucer, bush->Target());
         }
         ASSERT_EQ(hay->CurrentState(), ContainerState::Sinked);
-        ASSERT_EQ(barrels->CurrentState(), ContainerState::InProgress);
+        ASSERT_EQ(bushes->CurrentState(), ContainerState::InProgress);
         // The five bales finish the first task; the HUD claims its reward.
         ASSERT_TRUE(RunUntilRewarded(session, 1));
         EXPECT_GT(Wallet(session).GetResource(CurrencyType::Money).Amount(), 0);

@@ -35,6 +35,7 @@
 #include "engine/di/SignalBus.h"
 #include "game/Controllers/SignalController.h"
 #include "game/Levels/LevelsController.h"
+#include "game/Objects/DestroyableObjectsContainer.h"
 #include "game/Utils/DebugSignal.h"
 #include "game/Upgrades/PlayerData.h"
 
@@ -161,6 +162,16 @@ inline Scripts::LevelsController& Levels(GameSession& session) {
 inline engine::SceneObject* LoadedLevel(GameSession& session, const std::string& name) {
     Scripts::LevelInstaller* level = Levels(session).CurrentLevelInstaller();
     return level && level->GetObject().Name() == name ? &level->GetObject() : nullptr;
+}
+
+/// The group of sinkable props named `name` in `level`, wherever the level nests it, or null.
+inline Scripts::DestroyableObjectsContainer* FindGroup(engine::SceneObject& level, const std::string& name) {
+    for (auto* group : level.GetComponentsInChildren<Scripts::DestroyableObjectsContainer>(true)) {
+        if (group->GetObject().Name() == name) {
+            return group;
+        }
+    }
+    return nullptr;
 }
 
 /// A panel of the loaded level's UI, or null.
