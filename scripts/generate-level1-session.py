@@ -2,7 +2,8 @@
 """Writes the recorded session of level 1 that the end-to-end session test plays back.
 
 A player's taps and stick at 540 x 960 and 60 frames a second: sink the roadside hay, open the shop
-from the HUD and buy a step, then win the level and press the win panel's button into level 2. The
+from the HUD and buy a step, open the farmyard zone, then win the level and press the win panel's
+button into level 2. The
 debug panel cannot be reached from the screen (the HUD's debug button is switched off), so the
 commands that speed the session up are written as cue comments the game skips and the test reads:
 
@@ -55,6 +56,17 @@ SESSION = [
     ("tap", SHOP_CLOSE, "shop-close"),
     ("wait", 1.0),
     ("check", "shop-closed"),
+    ("check", "farmyard-locked"),
+    # The chain's tasks up to the one that opens the farmyard, one at a time as each comes in progress.
+    ("debug", "CompleteActiveTasks"),
+    ("wait", 0.5),
+    ("debug", "CompleteActiveTasks"),
+    ("wait", 0.5),
+    ("debug", "CompleteActiveTasks"),
+    ("wait", 0.5),
+    ("check", "farmyard-opening"),
+    ("wait", 2.5),                  # the walls fade for a second, then go
+    ("check", "farmyard-open"),
     ("debug", "NextGameLevel"),     # skip the level's chain to its win
     ("wait", 2.0),
     ("check", "win-panel"),

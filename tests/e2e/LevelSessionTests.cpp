@@ -1,6 +1,6 @@
 // A recorded session of level 1 played through the game's fixed-step loop: the saucer sinks the roadside
-// hay, the shop opened from the HUD sells a speed step, and the level is won into level 2; after each
-// step the saved records say what the game shows.
+// hay, the shop opened from the HUD sells a speed step, the chain opens the farmyard zone, and the level
+// is won into level 2; after each step the saved records say what the game shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,10 @@
 #include "game/UI/Upgrades/UpgradesPanel.h"
 #include "game/UI/WinPanel.h"
 #include "game/Upgrades/UpgradeController.h"
+#include "game/Zones/Zone.h"
+#include "game/Zones/ZoneController.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/e2e/SessionPlay.h"
 
 namespace Quellar {
@@ -60,6 +64,12 @@ std::int32_t SavedAmount(const Scripts::CurrenciesData& wallet, const std::strin
     return found == wallet.Currencies.end() ? 0 : found->second;
 }
 
+/// The saved state of zone `id` in `level`, if the record holds it.
+std::optional<Scripts::ZoneState> SavedZoneState(const Scripts::LevelData& level, std::int32_t id) {
+    const auto found = level.ZonesData.Data.find(id);
+    return found == level.ZonesData.Data.end() ? std::nullopt : std::optional(found->second.State);
+}
+
 /// The saved wallet holds what the live one does, currency by currency.
 void ExpectWalletSaved(const Scripts::GameResourcesController& wallet) {
     const Scripts::CurrenciesData saved = e2e::SavedWallet();
@@ -73,7 +83,7 @@ void ExpectWalletSaved(const Scripts::GameResourcesController& wallet) {
 
 class LevelSession : public e2e::FreshDataFolderTest {};
 
-TEST_F(LevelSession, ARecordedSessionSinksTheHayBuysInTheShopAndWinsLevelOneIntoLevelTwoSavingEachStep) {
+TEST_F(LevelSession, ARecordedSessionSinksTheHayBuysInTheShopOpensTheFarmyardAndWinsLevelOneIntoLevelTwo) {
     const engine::InputReplay replay = engine::InputReplay::Load(kSession);
     const std::vector<e2e::RecordingCue> cues = e2e::ReadCues(kSession);
     GameSession session(std::make_unique<engine::NullAudioDevice>());
@@ -100,6 +110,26 @@ TEST_F(LevelSession, ARecordedSessionSinksTheHayBuysInTheShopAndWinsLevelOneInto
     // What the shop's speed step costs and what the wallet held before it was bought.
     std::vector<Scripts::CurrencyWithAmount> speedPrice;
     std::map<CurrencyType, std::int32_t> beforeBuy;
+
+    // The farmyard (zone 2): its props under their installer, its walls under their listener.
+    const auto farmyard = [&session] {
+        struct Farmyard {
+            Scripts::Zone* Zone = nullptr;
+            engine::SceneObject* Props = nullptr;
+            engine::SceneObject* Walls = nullptr;
+        } parts;
+        engine::SceneObject* level = e2e::LoadedLevel(session, "Level1");
+        auto* zones = e2e::Levels(session).LevelContainer()->TryResolve<Scripts::ZoneController>();
+        parts.Zone = zones ? zones->TryGetZone(2) : nullptr;
+        parts.Props = level ? level->Find("Sinkables/ZoneFarmyard") : nullptr;
+        parts.Walls = level ? level->Find("ZoneWalls/Farmyard") : nullptr;
+        return parts;
+    };
+    const auto wallFade = [](engine::SceneObject& walls) {
+        auto* renderer = walls.GetComponentInChildren<engine::MeshRenderer>(true);
+        const auto& material = renderer ? renderer->SharedMaterial() : nullptr;
+        return material ? material->GetFloat("_MaskAppearProgress", -1.0f) : -1.0f;
+    };
 
     // What each tap of the recording is meant to press, looked up when the press is due.
     const std::map<std::string, std::function<engine::SceneObject*()>> buttons = {
@@ -190,6 +220,50 @@ TEST_F(LevelSession, ARecordedSessionSinksTheHayBuysInTheShopAndWinsLevelOneInto
          [&] {
              EXPECT_EQ(e2e::OpenPanel<Scripts::UpgradesPanel>(session), nullptr);
              EXPECT_EQ(upgrades().GetUpgradeParameterInfo(Scripts::Parameter::Speed).CurrentStep, 1);
+         }},
+        {"farmyard-locked",
+         [&] {
+             const auto parts = farmyard();
+             ASSERT_TRUE(parts.Zone && parts.Props && parts.Walls);
+             EXPECT_EQ(parts.Zone->State(), Scripts::ZoneState::Locked);
+             EXPECT_FALSE(parts.Props->ActiveSelf()) << "a locked zone's props are hidden";
+             EXPECT_TRUE(parts.Walls->ActiveInHierarchy());
+             EXPECT_FLOAT_EQ(wallFade(*parts.Walls), 1.0f);
+             const Scripts::LevelsData saved = e2e::SavedLevels();
+             ASSERT_NE(saved.TryGetData(0), nullptr);
+             EXPECT_EQ(SavedZoneState(*saved.TryGetData(0), 2), Scripts::ZoneState::Locked);
+             EXPECT_EQ(SavedZoneState(*saved.TryGetData(0), 1), Scripts::ZoneState::Active);
+         }},
+        {"farmyard-opening",
+         [&] {
+             auto* tasks = e2e::Levels(session).LevelContainer()->TryResolve<Scripts::TaskController>();
+             ASSERT_NE(tasks, nullptr);
+             for (std::int32_t id : {2, 3, 4}) {
+                 ASSERT_NE(tasks->TryGetTask(id), nullptr);
+                 EXPECT_TRUE(tasks->TryGetTask(id)->Complete()) << "task " << id;
+             }
+             const auto parts = farmyard();
+             ASSERT_TRUE(parts.Zone && parts.Props && parts.Walls);
+             EXPECT_EQ(parts.Zone->State(), Scripts::ZoneState::Active)
+                 << "the cabbage harvest opens the farmyard";
+             EXPECT_TRUE(parts.Props->ActiveSelf()) << "its props show";
+             const float fade = wallFade(*parts.Walls);
+             EXPECT_GT(fade, 0.0f) << "the walls are fading, not gone yet";
+             EXPECT_LT(fade, 1.0f);
+         }},
+        {"farmyard-open",
+         [&] {
+             const auto parts = farmyard();
+             ASSERT_TRUE(parts.Zone && parts.Props && parts.Walls);
+             EXPECT_EQ(parts.Zone->State(), Scripts::ZoneState::Active);
+             EXPECT_TRUE(parts.Props->ActiveInHierarchy());
+             EXPECT_FALSE(parts.Walls->ActiveSelf()) << "the faded walls are gone";
+             EXPECT_FLOAT_EQ(wallFade(*parts.Walls), 0.0f);
+             const Scripts::LevelsData saved = e2e::SavedLevels();
+             ASSERT_NE(saved.TryGetData(0), nullptr);
+             EXPECT_EQ(SavedZoneState(*saved.TryGetData(0), 2), Scripts::ZoneState::Active)
+                 << "the level record saves the zone open";
+             EXPECT_EQ(SavedZoneState(*saved.TryGetData(0), 3), Scripts::ZoneState::Locked);
          }},
         {"win-panel",
          [&] {
