@@ -21,6 +21,7 @@
 #include "game/Levels/LevelsRegistration.h"
 #include "game/Movement/MovementRegistration.h"
 #include "game/Navigation/NavigationRegistration.h"
+#include "game/Objects/LootRegistration.h"
 #include "game/Objects/ObjectsRegistration.h"
 #include "game/Player/PlayerRegistration.h"
 #include "game/Player/SaucerVisualsRegistration.h"
@@ -37,6 +38,7 @@
 #include "game/UI/Tasks/TasksRegistration.h"
 #include "game/UI/TaskHud/TaskHudRegistration.h"
 #include "game/UI/TextValueScroller.h"
+#include "game/UI/Upgrades/UpgradesRegistration.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Upgrades/UpgradeController.h"
 #include "game/Upgrades/UpgradeParameters.h"
@@ -78,6 +80,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterHudTypes(types);
     RegisterPlayerTypes(types);
     RegisterObjectsTypes(types);
+    RegisterLootTypes(types);
     RegisterSaucerVisualsTypes(types);
     RegisterPlayerMovementTypes(types);
     RegisterResourceTypes(types);
@@ -87,6 +90,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterTaskHudTypes(types);
     RegisterNavigationTypes(types);
     RegisterZoneTypes(types);
+    RegisterUpgradePanelTypes(types);
     // The saucer's parameter upgrades and the player record that keeps their steps.
     types.Register<UpgradeParametersConfig>();
     types.Register<UpgradeController>();

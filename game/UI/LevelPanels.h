@@ -11,11 +11,10 @@
 #include "game/UI/Resources/BigResourcePanel.h"
 #include "game/UI/TaskHud/TopTaskPanel.h"
 #include "game/UI/Tasks/SublevelTaskPanel.h"
+#include "game/UI/Upgrades/UpgradesPanel.h"
 
 namespace Quellar::Scripts {
 
-/// The saucer's upgrade shop.
-class UpgradesPanel : public Corvane::UIPanel {};
 /// The booster and ad rewards.
 class RewardsPanel : public Corvane::UIPanel {};
 
