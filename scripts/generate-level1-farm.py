@@ -288,21 +288,58 @@ def spawner(name, template, position, yaw=0.0):
             "components": [{"$type": "TemplateSpawner", "m_template": template}]}
 
 
-def zone_places():
-    """The sites and the rocket, by zone root name."""
-    return {
+# Loot crates standing in the zones: (zone root, name, (x, z), what it holds).
+CRATES = [
+    ("ZoneStart", "Crate_01", (-6.0, -11.0), [("Money", 15), ("Wood", 10)]),
+    ("ZoneFarmyard", "Crate_02", (20.0, 23.5), [("Money", 20), ("Steel", 5)]),
+    ("ZoneOrchard", "Crate_03", (-36.0, 10.0), [("Money", 25), ("Stone", 10)]),
+    ("ZoneNorth", "Crate_04", (8.0, 33.0), [("Money", 30), ("Steel", 5)]),
+]
+# The crate the chicken coop raises once it is built (saved: taken once, it is not raised again).
+COOP_CRATE = [("Money", 30), ("Wheat", 10)]
+# The upgrading alien near the crossroads, in the start view; its pad (4 east) on the open path.
+ALIEN = (-8.0, 8.2)
+# The saucer level the orchard's gate asks for.
+ORCHARD_GATE_LEVEL = 2
+
+
+def orchard_gate(groups):
+    """The level gate over the orchard: its trees sink only for a saucer of ORCHARD_GATE_LEVEL."""
+    orchard = next(g for g in groups if g["name"] == "Orchard")
+    xs = [p["pos"][0] for p in orchard["props"]]
+    zs = [p["pos"][2] for p in orchard["props"]]
+    centre = group_centre(orchard)
+    size = [max(xs) - min(xs) + 4, 10, max(zs) - min(zs) + 4]
+    return {"name": "OrchardGate", "transform": transform(centre),
+            "components": [{"$type": "BoxCollider", "m_isTrigger": True, "m_size": r3(size), "m_center": [0, 5, 0]},
+                           {"$type": "MatchLevelObject", "requiredLevel": ORCHARD_GATE_LEVEL,
+                            "destroyObjectsParent": "Sinkables/ZoneOrchard/Orchard"},
+                           # The saucer's hover probe ignores the gate's tall trigger.
+                           {"$type": "MonoOverrideObstacleProber"}],
+            "children": [decoration("Ring", "meshes/cylinder", [0, 0.05, 0], scale=[size[0], 0.1, size[2]],
+                                    material="materials/trigger_zone")]}
+
+
+def zone_places(groups):
+    """The sites, the rocket, the crates, the gate and the alien, by zone root name."""
+    places = {
+        "ZoneStart": [spawner("UpgradingAlien", "templates/level1/upgrading_alien", ALIEN)],
         "ZoneFarmyard": [spawner("CoopSite", "templates/level1/coop_site", COOP_SITE)],
-        "ZoneOrchard": [spawner("ShedSite", "templates/level1/shed_site", SHED_SITE),
+        "ZoneOrchard": [orchard_gate(groups),
+                        spawner("ShedSite", "templates/level1/shed_site", SHED_SITE),
                         spawner("OldFences", "templates/level1/old_fences", OLD_FENCES)],
         "ZoneNorth": [spawner("Rocket", "templates/rocket_zone", ROCKET),
                       {"name": "RocketStrip", "transform": transform([ROCKET[0], 0, ROCKET[1]]),
                        "components": [{"$type": "ConstructionTaskListener",
                                        "m_construction": "Controllers/Construction"}]}],
     }
+    for zone, name, at, _ in CRATES:
+        places[zone].append(spawner(name, "templates/level1/%s" % name.lower(), at))
+    return places
 
 
 def build_zones(groups):
-    places = zone_places()
+    places = zone_places(groups)
     zones = []
     for zone in ZONES:
         z = dict(zone)
@@ -462,10 +499,29 @@ def old_fences(root):
     return t
 
 
-def building_template(name, parts):
+def building_template(name, parts, extra=()):
     return {"$kind": "template", "name": name,
             "children": [{"name": n, "transform": transform(pos, yaw, scale), "components": [renderer(mesh, material)]}
-                         for n, mesh, pos, yaw, scale, material in parts]}
+                         for n, mesh, pos, yaw, scale, material in parts] + list(extra)}
+
+
+def without_probe_lift(template):
+    """The saucer's hover probe ignores the template's tall trigger (it would lift the saucer over it)."""
+    template["components"].append({"$type": "MonoOverrideObstacleProber"})
+    return template
+
+
+def loot_crate(root, name, loot, saved):
+    t = load_template(root, "templates/loot_crate")
+    t["name"] = name
+    crate = components_of(t, "LootCrate")[0]
+    crate["lootList"] = [{"Type": kind, "Amount": amount} for kind, amount in loot]
+    crate["m_needToSave"] = saved
+    return without_probe_lift(t)
+
+
+def upgrading_alien(root):
+    return without_probe_lift(load_template(root, "templates/upgrading_alien"))
 
 
 def chicken_coop():
@@ -475,7 +531,7 @@ def chicken_coop():
         ("Run_02", "models/fence", [0.4, 0, -1.9], 0, None, WHITE),
         ("Run_03", "models/fence", [2.1, 0, -0.9], 90, None, WHITE),
         ("Feed", "models/hay_square", [1.3, 0, -1.1], 10, None, WHITE),
-    ])
+    ], [spawner("Crate", "templates/level1/coop_crate", (-2.4, -1.2))])
 
 
 def tool_shed():
@@ -488,7 +544,11 @@ def tool_shed():
 
 WHITE = "materials/white"
 SITE_TEMPLATES = {"coop_site": coop_site, "shed_site": shed_site, "old_fences": old_fences,
-                  "chicken_coop": lambda root: chicken_coop(), "tool_shed": lambda root: tool_shed()}
+                  "chicken_coop": lambda root: chicken_coop(), "tool_shed": lambda root: tool_shed(),
+                  "coop_crate": lambda root: loot_crate(root, "CoopCrate", COOP_CRATE, True),
+                  "upgrading_alien": upgrading_alien}
+for _zone, _name, _at, _loot in CRATES:
+    SITE_TEMPLATES[_name.lower()] = (lambda name, loot: lambda root: loot_crate(root, name, loot, False))(_name, _loot)
 
 
 def write_site_templates(root, check):

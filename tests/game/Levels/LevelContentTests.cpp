@@ -24,6 +24,9 @@
 #include "game/Levels/PlayerLevelConfig.h"
 #include "game/Objects/DefaultDestroyObject.h"
 #include "game/Objects/ContainerSave.h"
+#include "game/Objects/LootCrate.h"
+#include "game/Objects/MatchLevelObject.h"
+#include "game/Objects/UpgradingAlien.h"
 #include "game/Objects/DestroyableObjectsContainer.h"
 #include "game/Tasks/Task.h"
 #include "game/Tasks/TaskController.h"
@@ -290,6 +293,12 @@ TEST_F(LevelContentFixture, TheFirstLevelsZonesSitesRocketAndTaskChainHoldTogeth
     EXPECT_FALSE(root.GetComponentsInChildren<WreckingArea>(true).empty());
     ASSERT_EQ(root.GetComponentsInChildren<MonoTaskZone>(true).size(), 1u);
     EXPECT_EQ(root.GetComponentsInChildren<RocketFlyUFO>(true).size(), 1u);
+    // Crates to open, the alien that sells saucer levels, and a gate that makes the saucer level matter.
+    EXPECT_GE(root.GetComponentsInChildren<LootCrate>(true).size(), 3u);
+    EXPECT_EQ(root.GetComponentsInChildren<UpgradingAlien>(true).size(), 1u);
+    const auto gates = root.GetComponentsInChildren<MatchLevelObject>(true);
+    ASSERT_EQ(gates.size(), 1u);
+    EXPECT_EQ(gates.front()->RequiredLevel(), 2);
 
     // The chain: each task's target is in the level and it pays a reward; the last one fixes the rocket.
     bool fixesTheRocket = false;
