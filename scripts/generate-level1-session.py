@@ -2,10 +2,10 @@
 """Writes the recorded session of level 1 that the end-to-end session test plays back.
 
 A player's taps and stick at 540 x 960 and 60 frames a second: sink the roadside hay, open the shop
-from the HUD and buy a step, open the farmyard zone, then win the level and press the win panel's
-button into level 2. The
-debug panel cannot be reached from the screen (the HUD's debug button is switched off), so the
-commands that speed the session up are written as cue comments the game skips and the test reads:
+from the HUD and buy a step, open the farmyard zone, fly onto its coop site and pay the step in, then
+win the level and press the win panel's button into level 2. The debug panel cannot be reached from
+the screen (the HUD's debug button is switched off), so the commands that speed the session up are
+written as cue comments the game skips and the test reads:
 
     # debug AddResources     the test fires this debug command before the frame above is played
     # check shop-bought      the test checks the game and its saved records after that frame
@@ -33,6 +33,10 @@ REACH = 160.0
 HUD_UPGRADES = (464, 796)
 SHOP_BUY_SPEED = (434, 304)     # the speed row's buy button (the second row)
 SHOP_CLOSE = (270, 880)
+# The coop site's pay-in panel as it shows with the saucer hovering over the site: one pay button per
+# currency of the step (wood, then wheat).
+COOP_PAY_WOOD = (230, 658)
+COOP_PAY_WHEAT = (304, 658)
 WIN_NEXT = (270, 628)
 
 # The session: ("wait", seconds), ("fly", east, north, seconds) (the stick held that way, released
@@ -67,6 +71,18 @@ SESSION = [
     ("check", "farmyard-opening"),
     ("wait", 2.5),                  # the walls fade for a second, then go
     ("check", "farmyard-open"),
+    ("debug", "CompleteActiveTasks"),  # the farmyard's hay, so that the coop's task is in progress
+    ("wait", 0.5),
+    ("fly", 0, 1, 3.0),             # north into the farmyard, over the barn
+    ("fly", -1, 0, 0.9),            # west onto the coop's building site
+    ("wait", 1.5),                  # its pay-in panel opens over the site
+    ("check", "coop-panel"),
+    ("tap", COOP_PAY_WOOD, "coop-pay-wood"),
+    ("wait", 1.0),
+    ("check", "coop-wood-paid"),
+    ("tap", COOP_PAY_WHEAT, "coop-pay-wheat"),
+    ("wait", 2.0),                  # the last payment scrolls out, the coop rises
+    ("check", "coop-built"),
     ("debug", "NextGameLevel"),     # skip the level's chain to its win
     ("wait", 2.0),
     ("check", "win-panel"),
