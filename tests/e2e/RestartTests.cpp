@@ -4,12 +4,19 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/ui/Button.h"
+#include "game/Construction/BuildingArea.h"
 #include "game/GameResources/GameResourcesController.h"
+#include "game/UI/Construction/RequirementsElement.h"
+#include "game/UI/Construction/ResourceRequirementsPanel.h"
+#include "game/Zones/Zone.h"
+#include "game/Zones/ZoneController.h"
 #include "game/Objects/DefaultDestroyObject.h"
 #include "game/Objects/DestroyableObjectsContainer.h"
 #include "game/Player/PlayerConfig.h"
@@ -79,8 +86,46 @@ bool RunUntilRewarded(GameSession& session, std::int32_t id) {
     return false;
 }
 
+Scripts::BuildingArea* Coop(GameSession& session) {
+    engine::SceneObject* level = e2e::LoadedLevel(session, "Level1");
+    engine::SceneObject* site = level ? level->Find("Sinkables/ZoneFarmyard/CoopSite") : nullptr;
+    return site ? site->GetComponentInChildren<Scripts::BuildingArea>(true) : nullptr;
+}
+
+/// Puts the saucer over the coop's site and runs until its pay-in panel opens (at most two seconds). The
+/// panel is pressed at once: the saucer's hover rises over the site's trigger box and leaves it soon after.
+Scripts::ResourceRequirementsPanel* HoverOverCoop(GameSession& session) {
+    Scripts::BuildingArea* site = Coop(session);
+    Scripts::PlayerController* saucer = Upgrades(session).Player();
+    if (!site || !saucer) {
+        return nullptr;
+    }
+    const glm::vec3 at = site->GetTransform().Position();
+    saucer->GetTransform().SetPosition({at.x, 3.0f, at.z});
+    for (int i = 0; i < 120 && !site->ResourcePanel(); ++i) {
+        RunFrames(session, 1);
+    }
+    return site->ResourcePanel();
+}
+
+/// Presses the pay button of `type` on a construction's pay-in panel; false when it has none to press.
+bool PressPay(Scripts::ResourceRequirementsPanel& panel, CurrencyType type) {
+    Scripts::RequirementsElement* element = panel.GetElement(type);
+    engine::SceneObject* pay = element ? element->GetObject().Find("Body/Pay") : nullptr;
+    auto* button = pay ? pay->GetComponent<engine::Button>() : nullptr;
+    if (!button || !pay->ActiveInHierarchy()) {
+        return false;
+    }
+    button->Click();
+    return true;
+}
+
 /// What a run of the game has reached, read from the live game.
 struct Progress {
+    std::map<std::int32_t, Scripts::ZoneState> Zones;
+    bool FarmyardPropsShown = false;
+    std::map<CurrencyType, std::int32_t> CoopRemain;
+    Scripts::ConstructionState CoopState = Scripts::ConstructionState::None;
     std::map<std::int32_t, TaskState> Tasks;
     std::map<std::string, ContainerState> Containers;
     std::map<std::string, std::int32_t> EmptiedShown;  // props still shown in each emptied group
@@ -117,6 +162,17 @@ Progress Read(GameSession& session, Scripts::PlayerController& saucer) {
     for (const Scripts::CurrentUpgradeInfo& info : upgrades.ParameterInfos()) {
         progress.Steps[info.Context.Type] = info.CurrentStep;
     }
+    for (Scripts::Zone* zone :
+         e2e::Levels(session).LevelContainer()->Resolve<Scripts::ZoneController>().Zones()) {
+        progress.Zones[zone->Data().ID] = zone->State();
+    }
+    progress.FarmyardPropsShown = level->Find("Sinkables/ZoneFarmyard")->ActiveSelf();
+    if (Scripts::BuildingArea* coop = Coop(session)) {
+        for (const auto& [type, remain] : coop->Model().Remain()) {
+            progress.CoopRemain[type] = remain->Value();
+        }
+        progress.CoopState = coop->Model().CurrentState();
+    }
     progress.PlayerLevel =
         saucer.PlayerLevelController() ? saucer.PlayerLevelController()->Level().Value() : -1;
     progress.SaucerLevel = upgrades.UpgradeLevel();
@@ -124,17 +180,30 @@ Progress Read(GameSession& session, Scripts::PlayerController& saucer) {
     return progress;
 }
 
+/// The value of `key` in `map`, or nothing.
+template <class Map, class Key>
+std::optional<typename Map::mapped_type> Lookup(const Map& map, const Key& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? std::nullopt : std::optional(found->second);
+}
+
 void ExpectSameProgress(const Progress& now, const Progress& before) {
     EXPECT_EQ(now.Tasks, before.Tasks) << "tasks keep their states";
-    EXPECT_EQ(now.Containers.at("RoadsideHay"), ContainerState::Sinked) << "an emptied group stays emptied";
+    EXPECT_EQ(Lookup(now.Containers, "RoadsideHay"), ContainerState::Sinked)
+        << "an emptied group stays emptied";
     for (const auto& [name, shown] : now.EmptiedShown) {
         EXPECT_EQ(shown, 0) << name << " shows none of its props";
     }
     for (const auto& [name, state] : before.Containers) {
         // Only an emptied group is restored; one partly sunk comes back full.
-        EXPECT_EQ(now.Containers.at(name), state == ContainerState::Sinked ? state : ContainerState::Filled)
+        EXPECT_EQ(Lookup(now.Containers, name),
+                  state == ContainerState::Sinked ? state : ContainerState::Filled)
             << name;
     }
+    EXPECT_EQ(now.Zones, before.Zones) << "the zones";
+    EXPECT_EQ(now.FarmyardPropsShown, before.FarmyardPropsShown) << "an open zone shows its props";
+    EXPECT_EQ(now.CoopRemain, before.CoopRemain) << "what the coop's step still asks";
+    EXPECT_EQ(now.CoopState, before.CoopState);
     EXPECT_EQ(now.Wallet, before.Wallet) << "the wallet";
     EXPECT_EQ(now.Steps, before.Steps) << "the upgrades";
     EXPECT_EQ(now.PlayerLevel, before.PlayerLevel);
@@ -143,7 +212,15 @@ void ExpectSameProgress(const Progress& now, const Progress& before) {
         << "the saucer spawns with the saved saucer level's config";
 }
 
-class Restart : public e2e::FreshDataFolderTest {};
+class Restart : public e2e::FreshDataFolderTest {
+protected:
+    // The task list has no progress text for a build objective yet and logs the coop's task row as an
+    // error; the row itself shows and the task counts the build.
+    void SetUp() override {
+        AllowErrorLine("TaskElement: the task 6: no progress text for the objective type 6");
+        AllowErrorLine("TaskObjectiveText: the task 6: no objective line for the objective type 6");
+    }
+};
 
 TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSecondHalfGoesOn) {
     Progress firstHalf;
@@ -190,13 +267,37 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         saucer = upgrades.Player();
         ASSERT_NE(saucer, nullptr);
 
+        // The chain up to the coop's task: the cabbage harvest (task 4) opens the farmyard.
+        for (int i = 0; i < 4; ++i) {
+            e2e::FireDebug(session, "CompleteActiveTasks");
+            RunFrames(session, 30);
+        }
+        RunFrames(session, 180);  // the walls fade and go
+        Scripts::Zone* farmyard =
+            e2e::Levels(session).LevelContainer()->Resolve<Scripts::ZoneController>().TryGetZone(2);
+        ASSERT_NE(farmyard, nullptr);
+        ASSERT_EQ(farmyard->State(), Scripts::ZoneState::Active);
+        ASSERT_EQ(Tasks(session).TryGetTask(6)->State(), TaskState::InProgress) << "the coop's build task";
+
+        // Part of the coop's step: the wood, not the wheat.
+        Scripts::ResourceRequirementsPanel* panel = HoverOverCoop(session);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(PressPay(*panel, CurrencyType::Wood));
+        RunFrames(session, 60);
+        ASSERT_NE(Coop(session), nullptr);
+        ASSERT_EQ(Coop(session)->Model().Remain().at(CurrencyType::Wood)->Value(), 0);
+        ASSERT_GT(Coop(session)->Model().Remain().at(CurrencyType::Wheat)->Value(), 0);
+
         firstHalf = Read(session, *saucer);
         // The game stops: the session goes, and everything is saved on the way out.
     }
-    EXPECT_EQ(firstHalf.Tasks.at(1), TaskState::RewardIssued);
-    EXPECT_EQ(firstHalf.Steps.at(Parameter::Speed), 2) << "one bought, one with the saucer level";
+    EXPECT_EQ(Lookup(firstHalf.Tasks, 1), TaskState::RewardIssued);
+    EXPECT_EQ(Lookup(firstHalf.Steps, Parameter::Speed), 2) << "one bought, one with the saucer level";
     EXPECT_EQ(firstHalf.PlayerLevel, 2);
     EXPECT_EQ(firstHalf.SaucerLevel, 1);
+    EXPECT_EQ(Lookup(firstHalf.Zones, 2), Scripts::ZoneState::Active);
+    EXPECT_EQ(Lookup(firstHalf.Zones, 3), Scripts::ZoneState::Locked);
+    EXPECT_TRUE(firstHalf.FarmyardPropsShown);
 
     {
         GameSession session(std::make_unique<engine::NullAudioDevice>());
@@ -206,20 +307,34 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         Scripts::PlayerController* saucer = Upgrades(session).Player();
         ASSERT_NE(saucer, nullptr);
         ExpectSameProgress(Read(session, *saucer), firstHalf);
+        // An open zone's walls fade at load and go a second later.
+        RunFrames(session, 150);
+        EXPECT_FALSE(e2e::LoadedLevel(session, "Level1")->Find("ZoneWalls/Farmyard")->ActiveSelf());
         EXPECT_EQ(e2e::SavedPlayer().Level, 2);
 
-        // The second half: the task in progress is finished and claimed, and the chain moves on.
-        std::vector<std::int32_t> active;
-        for (const auto& task : Tasks(session).Tasks()) {
-            if (task->State() == TaskState::InProgress) {
-                active.push_back(task->Data().ID);
-            }
-        }
-        ASSERT_FALSE(active.empty());
-        e2e::FireDebug(session, "CompleteActiveTasks");
-        for (std::int32_t id : active) {
-            EXPECT_TRUE(RunUntilRewarded(session, id)) << "task " << id;
-        }
+        // The second half: the wheat finishes the coop's step; the coop is built and its task done.
+        Scripts::ResourceRequirementsPanel* panel = HoverOverCoop(session);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->GetElement(CurrencyType::Wood), nullptr);
+        EXPECT_TRUE(panel->GetElement(CurrencyType::Wood)->IsPaid()) << "the panel shows the wood paid";
+        const std::int32_t wheat = Wallet(session).GetResource(CurrencyType::Wheat).Amount();
+        const std::int32_t owed = Coop(session)->Model().Remain().at(CurrencyType::Wheat)->Value();
+        EXPECT_FALSE(PressPay(*panel, CurrencyType::Wood)) << "nothing left to pay in wood";
+        ASSERT_TRUE(PressPay(*panel, CurrencyType::Wheat));
+        RunFrames(session, 2);
+        EXPECT_EQ(Wallet(session).GetResource(CurrencyType::Wheat).Amount(), wheat - owed);
+        // The saucer's hover rises over the site's own trigger box and takes the saucer out of it before
+        // the payment has scrolled out, which closes the panel with the site unbuilt. Coming back over
+        // the site with nothing left to pay builds it.
+        RunFrames(session, 60);
+        Scripts::PlayerController* saucerNow = Upgrades(session).Player();
+        ASSERT_NE(saucerNow, nullptr);
+        saucerNow->GetTransform().SetPosition({0.5f, 3.0f, 30.0f});
+        RunFrames(session, 30);
+        HoverOverCoop(session);
+        RunFrames(session, 5);
+        EXPECT_EQ(Coop(session)->Model().CurrentState(), Scripts::ConstructionState::Built);
+        EXPECT_TRUE(Tasks(session).TryGetTask(6)->Complete());
         RunFrames(session, 2);
         const Scripts::LevelsData saved = e2e::SavedLevels();
         const Scripts::LevelData* record = saved.TryGetData(0);
@@ -227,6 +342,15 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         for (const Scripts::TaskData& task : record->TasksData.Data) {
             EXPECT_EQ(task.State, Tasks(session).TryGetTask(task.ID)->State()) << "task " << task.ID;
         }
+        bool coopSaved = false;
+        for (const Scripts::ConstructionData& construction : record->ConstructionTaskData.Data) {
+            if (construction.Name == "Level1Coop") {
+                coopSaved = true;
+                EXPECT_EQ(construction.State, Scripts::ConstructionState::Built);
+            }
+        }
+        EXPECT_TRUE(coopSaved) << "the coop's record is in the level record";
+        EXPECT_EQ(record->ZonesData.Data.at(2).State, Scripts::ZoneState::Active);
     }
 }
 
