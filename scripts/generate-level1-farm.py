@@ -13,6 +13,11 @@ BoxCollider sized to its model. With --with-sink-components (or EMIT_SINK_COMPON
 also gets a `DefaultDestroyObject` and each group a `DestroyableObjectsContainer`; those component
 types must be registered before a level that names them loads (content naming an unknown type is
 refused). --check prints the counts and writes nothing.
+
+The groups stand under one root per zone (`Sinkables/<Zone>/<Group>/<Prop>`, ZONES), with the zone's
+sites, crates, gate and rocket; the zone walls follow in `ZoneWalls`. The level's own templates (the
+sites with their configs, the crates, the alien, the rocket) are written to content/templates/level1/
+from the bundled ones on every run (SITE_TEMPLATES).
 """
 import argparse
 import json
