@@ -13,6 +13,11 @@ BoxCollider sized to its model. With --with-sink-components (or EMIT_SINK_COMPON
 also gets a `DefaultDestroyObject` and each group a `DestroyableObjectsContainer`; those component
 types must be registered before a level that names them loads (content naming an unknown type is
 refused). --check prints the counts and writes nothing.
+
+The groups stand under one root per zone (`Sinkables/<Zone>/<Group>/<Prop>`, ZONES), with the zone's
+sites, crates, gate and rocket; the zone walls follow in `ZoneWalls`. The level's own templates (the
+sites with their configs, the crates, the alien, the rocket) are written to content/templates/level1/
+from the bundled ones on every run (SITE_TEMPLATES).
 """
 import argparse
 import json
@@ -270,7 +275,8 @@ ROCKET = (0.0, 32.0)         # the end of the farm road, before the pines
 # Walls of the locked zones: (zone id, listener name, trigger box centre and size (x, z), wall segments
 # ((x0, z0), (x1, z1))). The walls fade when their zone opens; the trigger over the locked area opens
 # the zone's task list when the saucer flies in.
-WALL_HEIGHT = 2.5
+WALL_HEIGHT = 3.5
+WALL_POST_EVERY = 6.0
 ZONE_WALLS = [
     (2, "Farmyard", (12.0, 19.5), (56.0, 19.0), [((-16.0, 10.0), (40.0, 10.0))]),
     (3, "Orchard", (-28.0, 17.5), (24.0, 23.0), [((-40.0, 6.0), (-16.0, 6.0)), ((-16.0, 6.0), (-16.0, 29.0))]),
@@ -298,7 +304,7 @@ CRATES = [
 # The crate the chicken coop raises once it is built (saved: taken once, it is not raised again).
 COOP_CRATE = [("Money", 30), ("Wheat", 10)]
 # The upgrading alien near the crossroads, in the start view; its pad (4 east) on the open path.
-ALIEN = (-8.0, 8.2)
+ALIEN = (-4.6, 7.4)
 # The saucer level the orchard's gate asks for.
 ORCHARD_GATE_LEVEL = 2
 
@@ -328,7 +334,7 @@ def zone_places(groups):
         "ZoneOrchard": [orchard_gate(groups),
                         spawner("ShedSite", "templates/level1/shed_site", SHED_SITE),
                         spawner("OldFences", "templates/level1/old_fences", OLD_FENCES)],
-        "ZoneNorth": [spawner("Rocket", "templates/rocket_zone", ROCKET),
+        "ZoneNorth": [spawner("Rocket", "templates/level1/rocket_zone", ROCKET),
                       {"name": "RocketStrip", "transform": transform([ROCKET[0], 0, ROCKET[1]]),
                        "components": [{"$type": "ConstructionTaskListener",
                                        "m_construction": "Controllers/Construction"}]}],
@@ -338,7 +344,19 @@ def zone_places(groups):
     return places
 
 
+# The chain's tasks on groups and kinds, by group: (task id, the objective's entity id). Each gets its
+# arrow and sign at the group (written here rather than matched at load: a group holds the first task
+# that names its kind, so the hay yard would point for the first task, hidden in its locked zone, and
+# never for clearing it).
+GROUP_NAVIGATIONS = {
+    "RoadsideHay": [(1, 2), (2, 112)], "PumpkinPatch": [(3, 6)], "CabbageField": [(4, 7)],
+    "HayYard": [(5, 103)], "CrateStack": [(7, 106)], "Orchard": [(11, 3)],
+}
+
+
 def build_zones(groups):
+    for group in groups:
+        group["navigations"] = GROUP_NAVIGATIONS.get(group["name"], [])
     places = zone_places(groups)
     zones = []
     for zone in ZONES:
@@ -360,12 +378,24 @@ def build_walls():
                           "transform": transform([(x0 + x1) / 2, WALL_HEIGHT / 2, (z0 + z1) / 2], yaw,
                                                  [length, WALL_HEIGHT, 0.15]),
                           "components": [renderer("meshes/box", "materials/zone_wall")]})
+        # Posts along the walls, so that the see-through walls read as a fence of the locked land; they
+        # go with the listener's object once the walls have faded.
+        posts = []
+        for (x0, z0), (x1, z1) in segments:
+            length = math.hypot(x1 - x0, z1 - z0)
+            count = int(length // WALL_POST_EVERY)
+            for i in range(count + 1):
+                t = i / count if count else 0.0
+                posts.append(decoration("Post_%02d" % (len(posts) + 1), "meshes/box",
+                                        [x0 + (x1 - x0) * t, WALL_HEIGHT / 2 + 0.1, z0 + (z1 - z0) * t],
+                                        scale=[0.3, WALL_HEIGHT + 0.2, 0.3], material="materials/saucer_hull"))
+        walls = walls + posts
         base = "ZoneWalls/%s" % name
         children.append({
             "name": name,
             "components": [
                 {"$type": "ZoneEventListener", "m_zoneID": zone_id,
-                 "m_walls": ["%s/%s" % (base, w["name"]) for w in walls]},
+                 "m_walls": ["%s/%s" % (base, w["name"]) for w in walls if w["name"].startswith("Wall_")]},
                 {"$type": "BoxCollider", "m_isTrigger": True, "m_size": r3([size[0], 4, size[1]]),
                  "m_center": r3([centre[0], 2, centre[1]])},
                 # The saucer's hover probe ignores the zone's trigger (it would lift the saucer over it).
@@ -395,8 +425,8 @@ def task_places(groups):
     return {"name": "TaskPlaces", "children": children}
 
 
-# The level's controllers the zones, sites and navigation need, made when the level lacks them
-# (Controllers/<name>), and the order of the GameInstaller's list (others keep their place after these).
+# The level's controllers the zones, sites and navigation need (Controllers/<name>, rewritten on every
+# run), and the order of the GameInstaller's list (others keep their place after these).
 CONTROLLERS = {
     "Zones": {"name": "Zones", "components": [{"$type": "ZoneController"}]},
     "Construction": {"name": "Construction", "components": [{"$type": "ConstructionTaskController"}]},
@@ -405,7 +435,7 @@ CONTROLLERS = {
          "m_notificationOffset": [0, 3, 0]}]},
     "NavigationResolver": {"name": "NavigationResolver", "components": [
         {"$type": "TaskObjectivesNavigationResolver", "m_prefab": "templates/task_destroyables_navigation",
-         "m_autoResolve": True}]},
+         "m_autoResolve": False}]},
     "CameraNavigation": {"name": "CameraNavigation", "components": [
         {"$type": "CameraNavigationController", "m_camera": "Controllers/CameraNavigation/Rig", "m_flyTime": 5}],
         "children": [{"name": "Rig", "components": [
@@ -423,10 +453,13 @@ def ensure_controllers(level):
     if controllers is None:
         controllers = {"name": "Controllers", "children": []}
         level.setdefault("children", []).insert(0, controllers)
-    have = {c.get("name") for c in controllers.setdefault("children", [])}
+    children = controllers.setdefault("children", [])
     for name, block in CONTROLLERS.items():
-        if name not in have:
-            controllers["children"].append(json.loads(json.dumps(block)))
+        at = next((i for i, c in enumerate(children) if c.get("name") == name), None)
+        if at is None:
+            children.append(json.loads(json.dumps(block)))
+        else:
+            children[at] = json.loads(json.dumps(block))
     for component in level.get("components", []):
         if component.get("$type") != "GameInstaller":
             continue
@@ -461,7 +494,7 @@ def coop_site(root):
     area["m_config"] = "levels/configs/level_1_construction_coop"
     area["buildingPrefab"] = "templates/level1/chicken_coop"
     t["components"].append({"$type": "ConstructionTaskListener", "m_construction": ""})
-    return t
+    return without_probe_lift(t)
 
 
 DEBRIS_KINDS = {"models/rocks": "rocks", "models/hay_round": "hay_round", "models/barrel": "barrel"}
@@ -482,7 +515,7 @@ def shed_site(root):
             sink["m_context"] = {"EntityGroup": k["entity_group"], "EntityID": k["entity_id"], "Weight": k["weight"],
                                  "XP": k["xp"], "Cost": k["cost"]}
     t["components"].append({"$type": "ConstructionTaskListener", "m_construction": "Building"})
-    return t
+    return without_probe_lift(t)
 
 
 def old_fences(root):
@@ -496,7 +529,20 @@ def old_fences(root):
                                                    "ContainerContext": dict(context, EntityID=CONTAINER_IDS["OldFences"])}
     for sink in components_of(t, "DefaultDestroyObject"):
         sink["m_context"] = dict(context)
-    return t
+    # The wrecking task's arrow and sign, at the area.
+    t["children"].append({"name": "Navigation", "components": [{
+        "$type": "TaskDestroyablesNavigation", "m_container": "Fences", "m_target": "",
+        "m_context": {"Type": "DestroyableContainer", "TaskID": WRECKING_TASK, "EntityID": CONTAINER_IDS["OldFences"]},
+        "m_progressThreshold": 0.9, "m_initializeOnStart": True, "m_notificationAdditionalOffset": [0, 0, 0],
+        "m_updateNotificationPosition": False, "m_notificationRange": 6}]})
+    return without_probe_lift(t)
+
+
+WRECKING_TASK = 10
+
+
+def rocket_zone(root):
+    return without_probe_lift(load_template(root, "templates/rocket_zone"))
 
 
 def building_template(name, parts, extra=()):
@@ -506,9 +552,16 @@ def building_template(name, parts, extra=()):
 
 
 def without_probe_lift(template):
-    """The saucer's hover probe ignores the template's tall trigger (it would lift the saucer over it)."""
-    template["components"].append({"$type": "MonoOverrideObstacleProber"})
+    """The saucer's hover probe ignores the template's areas: every object whose trigger belongs to a
+    world area (the saucer would otherwise climb over the tall box and never fly into it)."""
+    for node in walk(template):
+        types = {c.get("$type") for c in node.get("components", [])}
+        if types & AREA_TYPES and "MonoOverrideObstacleProber" not in types:
+            node["components"].append({"$type": "MonoOverrideObstacleProber"})
     return template
+
+
+AREA_TYPES = {"BuildingArea", "CleaningArea", "WreckingArea", "MonoTaskZone", "LootCrate", "UpgradingAlien"}
 
 
 def loot_crate(root, name, loot, saved):
@@ -546,7 +599,7 @@ WHITE = "materials/white"
 SITE_TEMPLATES = {"coop_site": coop_site, "shed_site": shed_site, "old_fences": old_fences,
                   "chicken_coop": lambda root: chicken_coop(), "tool_shed": lambda root: tool_shed(),
                   "coop_crate": lambda root: loot_crate(root, "CoopCrate", COOP_CRATE, True),
-                  "upgrading_alien": upgrading_alien}
+                  "upgrading_alien": upgrading_alien, "rocket_zone": rocket_zone}
 for _zone, _name, _at, _loot in CRATES:
     SITE_TEMPLATES[_name.lower()] = (lambda name, loot: lambda root: loot_crate(root, name, loot, False))(_name, _loot)
 

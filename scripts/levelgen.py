@@ -179,11 +179,25 @@ def build_group(group, kinds, with_components, base):
         props.append({"name": name, "transform": transform(local, prop["yaw"], prop["scale"]),
                       "components": components})
         paths.append(path)
+    for task_id, entity_id in group.get("navigations", []):
+        props.append(task_navigation("Navigation_Task%d" % task_id, base, "%s/Navigation_Task%d" % (base, task_id),
+                                     task_id, entity_id))
     node = {"name": group["name"], "transform": transform(centre)}
     if with_components:
         node["components"] = [group_sink_component(kinds, group, paths), group_save_component(group, base)]
     node["children"] = props
     return node
+
+
+def task_navigation(name, container_path, target_path, task_id, entity_id):
+    """A group's arrow and sign for one task (`group["navigations"]`: (task id, the objective's entity id)),
+    standing at the group's middle; shown while the task is in progress and the group less than 90% sunk.
+    It starts when its object first runs, so a group in a locked zone shows none until the zone opens."""
+    return {"name": name, "components": [{
+        "$type": "TaskDestroyablesNavigation", "m_container": container_path, "m_target": target_path,
+        "m_context": {"Type": "DestroyableContainer", "TaskID": task_id, "EntityID": entity_id},
+        "m_progressThreshold": 0.9, "m_initializeOnStart": True, "m_notificationAdditionalOffset": [0, 0, 0],
+        "m_updateNotificationPosition": False, "m_notificationRange": 6}]}
 
 
 def build_sinkables(groups, kinds, with_components, zones=None):

@@ -86,12 +86,16 @@ TEST(Launch, AFirstAndASecondRunGoThroughTheStatesAndAreToldApartByTheLaunchCoun
     EXPECT_EQ(code, 0) << second;
     ExpectInOrder(second, {"Launch record loaded: 1 start-ups so far", "Launch events sent: return",
                            "Launch counted: 2 start-ups", "GameState switched to MainState"});
-    // Each run also loads level 1, which starts its progression; the first run also starts its first
-    // task, which the second run finds in progress already.
-    EXPECT_EQ(AnalyticsEvents(data),
-              (std::vector<std::string>{"design Game:Enter:First", "event Game",
-                                        "progression World_1:Level_0:Task_1", "progression World_1:Level_0",
-                                        "design Game:Enter:Return", "progression World_1:Level_0"}));
+    // Each run also loads level 1, which opens its start area (the zone before it complete, zone 1
+    // started: an open zone opens again at each load) and starts its progression; the first run also
+    // starts its first task, which the second run finds in progress already.
+    EXPECT_EQ(
+        AnalyticsEvents(data),
+        (std::vector<std::string>{"design Game:Enter:First", "event Game",
+                                  "progression World_1:Level_0:Task_1", "progression World_1:Level_0:Zone_0",
+                                  "progression World_1:Level_0:Zone_1", "progression World_1:Level_0",
+                                  "design Game:Enter:Return", "progression World_1:Level_0:Zone_0",
+                                  "progression World_1:Level_0:Zone_1", "progression World_1:Level_0"}));
     std::ifstream saved(data / "saves" / "Data.save");
     EXPECT_EQ(nlohmann::json::parse(saved).at("GameCount"), 2);
     fs::remove_all(data);

@@ -54,6 +54,8 @@
 #include "game/Controllers/SignalController.h"
 #include "game/Tasks/TaskController.h"
 #include "game/Upgrades/PlayerData.h"
+#include "game/Construction/BuildingArea.h"
+#include "game/Navigation/NavigationController.h"
 #include "game/Utils/DebugSignal.h"
 #include "game/Zones/Zone.h"
 #include "game/Zones/ZoneController.h"
@@ -648,6 +650,65 @@ TEST_F(StartSceneLevels, LevelOneOpensInItsStartAreaAndCompletingTheChainOpensEv
         for (const char* path : walls) {
             EXPECT_FALSE(root.Find(path)->ActiveSelf()) << path;
         }
+    });
+}
+
+/// Fires the task signal of a whole objective: `amount` of (`type`, `group`, `id`).
+void Report(Scripts::SignalController& signals, Scripts::ObjectiveType type, Scripts::EntityGroup group,
+            std::int32_t id, float amount) {
+    Scripts::TaskObjectiveContext objective;
+    objective.Type = type;
+    objective.EntityGroup = group;
+    objective.EntityID = id;
+    objective.Amount = amount;
+    signals.SignalBus()->Fire(Scripts::TaskEventSignal{objective});
+}
+
+TEST_F(StartSceneLevels,
+       LevelOnesArrowsPointIntoTheOpenZoneAndTheSaucerFliesIntoTheCoopSiteOnceTheFarmyardOpens) {
+    WithStartScene([&](engine::Scene& scene, Scripts::LevelsController& levels) {
+        engine::Container* level = EnterLevelOne(scene, levels);
+        ASSERT_NE(level, nullptr);
+        engine::SceneObject& root = levels.CurrentLevelInstaller()->GetObject();
+        auto* navigation = level->TryResolve<Scripts::NavigationController>();
+        auto* signals = level->TryResolve<Scripts::SignalController>();
+        auto* zones = level->TryResolve<Scripts::ZoneController>();
+        ASSERT_TRUE(navigation && signals && zones);
+        // The first task's place is the verge by the crossroads: nothing points into a locked zone.
+        ASSERT_FALSE(navigation->Targets().empty());
+        engine::SceneObject* verge = root.Find("Sinkables/ZoneStart/RoadsideHay");
+        ASSERT_NE(verge, nullptr);
+        for (const auto& target : navigation->Targets()) {
+            EXPECT_EQ(target->Target.Get(), &verge->Find("Navigation_Task1")->GetTransform());
+        }
+
+        // The start area's four tasks done, as the saucer would report them: the farmyard opens.
+        using Scripts::EntityGroup;
+        using Scripts::ObjectiveType;
+        Report(*signals, ObjectiveType::Collect, EntityGroup::DestroyableObjects, 2, 5.0f);
+        Report(*signals, ObjectiveType::Collect, EntityGroup::DestroyableObjects, 112, 1.0f);
+        Report(*signals, ObjectiveType::Collect, EntityGroup::DestroyableObjects, 6, 15.0f);
+        Report(*signals, ObjectiveType::Collect, EntityGroup::DestroyableObjects, 7, 20.0f);
+        scene.Run(10, 1.0 / 60.0);
+        Scripts::Zone* farmyard = zones->TryGetZone(2);
+        ASSERT_NE(farmyard, nullptr);
+        EXPECT_EQ(farmyard->State(), Scripts::ZoneState::Active);
+        EXPECT_TRUE(root.Find("Sinkables/ZoneFarmyard")->ActiveInHierarchy());
+
+        // Flown in at its hover height, the saucer stays low over the site and gets its pay-in panel.
+        engine::SceneObject* saucer = root.Find("PlayerSpawn/Saucer");
+        ASSERT_NE(saucer, nullptr);
+        auto* sites = root.Find("Sinkables/ZoneFarmyard/CoopSite");
+        ASSERT_NE(sites, nullptr);
+        auto* coop = sites->GetComponentInChildren<Scripts::BuildingArea>();
+        ASSERT_NE(coop, nullptr);
+        const glm::vec3 at = coop->GetObject().GetTransform().Position();
+        saucer->GetTransform().SetPosition({at.x, 3.0f, at.z - 6.0f});
+        scene.Run(5, 1.0 / 60.0);
+        saucer->GetTransform().SetPosition({at.x, 3.0f, at.z});
+        scene.Run(30, 1.0 / 60.0);
+        EXPECT_LT(saucer->GetTransform().Position().y, 4.0f) << "the site's trigger does not lift the saucer";
+        EXPECT_NE(coop->ResourcePanel(), nullptr);
     });
 }
 

@@ -50,13 +50,24 @@ TEST_F(BundledCatalogues, EveryCurrencyAndEntityHasAPictureOfItsOwn) {
     }
     EXPECT_EQ(currencies.GetSprite(CurrencyType::Money).GetImage()->name, "money");
     EXPECT_EQ(currencies.GetSprite(CurrencyType::Wheat).GetImage()->name, "wheat");
+    // A level's group of props (ids from 101) is an entity too, shown with the picture of its main kind.
+    std::size_t kinds = 0;
+    std::vector<const engine::Sprite*> groupPictures;
     for (const DestroyableObjectEntity& entity : entities.DestroyableObjectsList()) {
         SCOPED_TRACE(entity.Name);
         const engine::Sprite* picture =
             entities.GetSprite(EntityGroup::DestroyableObjects, entity.ID).GetImage();
         ASSERT_NE(picture, nullptr);
-        pictures.insert(picture);
+        if (entity.ID > 100) {
+            groupPictures.push_back(picture);
+        } else {
+            pictures.insert(picture);
+            ++kinds;
+        }
         EXPECT_NE(entity.CurrencyType, CurrencyType::Reserved);
+    }
+    for (const engine::Sprite* picture : groupPictures) {
+        EXPECT_TRUE(pictures.contains(picture)) << "a group shows the picture of a kind";
     }
     for (EntityGroup group : {EntityGroup::Rocket, EntityGroup::Building}) {
         pictures.insert(entities.GetSprite(group, 0).GetImage());
@@ -66,7 +77,7 @@ TEST_F(BundledCatalogues, EveryCurrencyAndEntityHasAPictureOfItsOwn) {
     pictures.insert(entities.GetSprite(EntityGroup::Level, 3).GetImage());
     pictures.insert(entities.GetSpriteDatabase()->Placeholder().GetImage());
     // Twelve currencies, the entities, rocket, building, three levels and the placeholder: all different.
-    EXPECT_EQ(pictures.size(), 12u + entities.DestroyableObjectsList().size() + 2u + 3u + 1u);
+    EXPECT_EQ(pictures.size(), 12u + kinds + 2u + 3u + 1u);
     EXPECT_FALSE(pictures.contains(nullptr));
 
     const auto& speeds = m_assets.Load<EntitiesWorkSpeed>("configs/entities_work_speed");

@@ -161,10 +161,9 @@ TEST_F(LevelEndFixture, TheRewardButtonFliesTheRewardIssuesItAndTheRowStaysWithB
 }
 
 TEST_F(LevelEndFixture, WithEveryListedTaskCompleteTheAllCompleteElementShowsAtOnce) {
-    for (std::int32_t id = 1; id <= 7; ++id) {
-        if (Task* task = Tasks().TryGetTask(id)) {
-            Tasks().ForceSetComplete(*task);
-        }
+    // By index: a completion activates the next tasks, which are completed in their turn.
+    for (std::size_t i = 0; i < Tasks().Tasks().size(); ++i) {
+        Tasks().ForceSetComplete(*Tasks().Tasks()[i]);
     }
     LevelEndTaskPanel& panel = Open();
     EXPECT_EQ(Ids(panel).size(), Tasks().Tasks().size());

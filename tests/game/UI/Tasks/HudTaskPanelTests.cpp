@@ -34,7 +34,8 @@ TEST_F(StartSceneFixture, TheLevelHudOpensTheTaskPanelWithTheLevelsTasksAndWrite
 
     const engine::SceneObject* info = hud->GetObject().Find("LevelDebugInfo");
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->GetComponent<engine::Text>()->GetText(), "World_1; Level_0; Zone_-");
+    // Level 1 opens in its start area, zone 1.
+    EXPECT_EQ(info->GetComponent<engine::Text>()->GetText(), "World_1; Level_0; Zone_1");
     EXPECT_TRUE(ErrorLines().empty());
 }
 

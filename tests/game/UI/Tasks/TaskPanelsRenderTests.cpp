@@ -36,7 +36,8 @@ TEST_F(StartSceneFixture, TheTaskPanelsDrawTheirRowsReadably) {
         const std::vector<TaskElement*> rows = tasks->TasksParent()->Get<TaskElement>();
         ASSERT_FALSE(rows.empty());
         EXPECT_FALSE(rows.front()->ProgressText()->GetText().empty());
-        EXPECT_EQ(tasks->TitleText()->GetText(), "Tasks");
+        // The title counts the tasks the next locked zone (the farmyard) waits for.
+        EXPECT_EQ(tasks->TitleText()->GetText(), "Tasks 0|1");
         EXPECT_TRUE(engine::testing::WriteCheckScreenshot(frames.Renderer(), "task_panel.png", "task panel")
                         .has_filename());
 
