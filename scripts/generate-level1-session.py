@@ -35,8 +35,8 @@ SHOP_BUY_SPEED = (434, 304)     # the speed row's buy button (the second row)
 SHOP_CLOSE = (270, 880)
 # The coop site's pay-in panel as it shows with the saucer hovering over the site: one pay button per
 # currency of the step (wood, then wheat).
-COOP_PAY_WOOD = (230, 658)
-COOP_PAY_WHEAT = (304, 658)
+COOP_PAY_WOOD = (230, 547)
+COOP_PAY_WHEAT = (304, 547)
 WIN_NEXT = (270, 628)
 
 # The session: ("wait", seconds), ("fly", east, north, seconds) (the stick held that way, released

@@ -92,8 +92,7 @@ Scripts::BuildingArea* Coop(GameSession& session) {
     return site ? site->GetComponentInChildren<Scripts::BuildingArea>(true) : nullptr;
 }
 
-/// Puts the saucer over the coop's site and runs until its pay-in panel opens (at most two seconds). The
-/// panel is pressed at once: the saucer's hover rises over the site's trigger box and leaves it soon after.
+/// Puts the saucer over the coop's site and runs until its pay-in panel opens (at most two seconds).
 Scripts::ResourceRequirementsPanel* HoverOverCoop(GameSession& session) {
     Scripts::BuildingArea* site = Coop(session);
     Scripts::PlayerController* saucer = Upgrades(session).Player();
@@ -323,16 +322,7 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         ASSERT_TRUE(PressPay(*panel, CurrencyType::Wheat));
         RunFrames(session, 2);
         EXPECT_EQ(Wallet(session).GetResource(CurrencyType::Wheat).Amount(), wheat - owed);
-        // The saucer's hover rises over the site's own trigger box and takes the saucer out of it before
-        // the payment has scrolled out, which closes the panel with the site unbuilt. Coming back over
-        // the site with nothing left to pay builds it.
-        RunFrames(session, 60);
-        Scripts::PlayerController* saucerNow = Upgrades(session).Player();
-        ASSERT_NE(saucerNow, nullptr);
-        saucerNow->GetTransform().SetPosition({0.5f, 3.0f, 30.0f});
-        RunFrames(session, 30);
-        HoverOverCoop(session);
-        RunFrames(session, 5);
+        RunFrames(session, 120);  // the payment scrolls out and the coop rises
         EXPECT_EQ(Coop(session)->Model().CurrentState(), Scripts::ConstructionState::Built);
         EXPECT_TRUE(Tasks(session).TryGetTask(6)->Complete());
         RunFrames(session, 2);
