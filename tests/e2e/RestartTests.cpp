@@ -217,7 +217,6 @@ protected:
     // error; the row itself shows and the task counts the build.
     void SetUp() override {
         AllowErrorLine("TaskElement: the task 6: no progress text for the objective type 6");
-        AllowErrorLine("TaskObjectiveText: the task 6: no objective line for the objective type 6");
     }
 };
 
