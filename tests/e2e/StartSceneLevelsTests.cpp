@@ -55,6 +55,10 @@
 #include "game/Tasks/TaskController.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Construction/BuildingArea.h"
+#include "game/Construction/ConstructionTaskController.h"
+#include "game/Controllers/GameEvent.h"
+#include "game/Player/RocketFlyUFO.h"
+#include "game/UI/OneButtonPanel.h"
 #include "game/Navigation/NavigationController.h"
 #include "game/Utils/DebugSignal.h"
 #include "game/Zones/Zone.h"
@@ -709,6 +713,42 @@ TEST_F(StartSceneLevels,
         scene.Run(30, 1.0 / 60.0);
         EXPECT_LT(saucer->GetTransform().Position().y, 4.0f) << "the site's trigger does not lift the saucer";
         EXPECT_NE(coop->ResourcePanel(), nullptr);
+    });
+}
+
+TEST_F(StartSceneLevels, LevelOnesRepairedRocketsNextLevelButtonPlaysTheCutsceneIntoTheWinPanelAndLevelTwo) {
+    WithStartScene([&](engine::Scene& scene, Scripts::LevelsController& levels) {
+        engine::Container* level = EnterLevelOne(scene, levels);
+        ASSERT_NE(level, nullptr);
+        engine::SceneObject& root = levels.CurrentLevelInstaller()->GetObject();
+        auto* zones = level->TryResolve<Scripts::ZoneController>();
+        auto* signals = level->TryResolve<Scripts::SignalController>();
+        auto* construction = level->TryResolve<Scripts::ConstructionTaskController>();
+        ASSERT_TRUE(zones && signals && construction);
+        // The north opened and the rocket repaired, as the chain's end leaves them.
+        zones->ForceActivateZone(4);
+        signals->SignalBus()->Fire(Scripts::GameEventSignal(Scripts::GameEvent::Reserved));
+        scene.Run(2, 1.0 / 60.0);
+        ASSERT_TRUE(root.Find("Sinkables/ZoneNorth")->ActiveInHierarchy());
+        construction->Model().Build();
+        ASSERT_TRUE(construction->IsComplete());
+
+        engine::SceneObject* rocket = root.Find("Sinkables/ZoneNorth/Rocket");
+        ASSERT_NE(rocket, nullptr);
+        engine::SceneObject* saucer = root.Find("PlayerSpawn/Saucer");
+        ASSERT_NE(saucer, nullptr);
+        const glm::vec3 at = rocket->GetTransform().Position();
+        saucer->GetTransform().SetPosition({at.x, 3.0f, at.z});
+        auto& ui = winflow::Panels(levels);
+        ASSERT_TRUE(winflow::RunUntil(scene, 60, [&ui] {
+            return ui.GetPanel<Scripts::OneButtonPanel>() != nullptr;
+        })) << "the saucer at the repaired rocket is offered the next level";
+        scene.Run(30, 1.0 / 60.0);
+        auto* cutscene = root.Find("RocketCutscene/RocketCutscene")->GetComponent<Scripts::RocketFlyUFO>();
+        ASSERT_NE(cutscene, nullptr);
+        ui.GetPanel<Scripts::OneButtonPanel>()->GetButton()->Click();
+        EXPECT_TRUE(cutscene->IsPlaying()) << "the launch plays before the win panel";
+        winflow::PressNextLevel(scene, levels);
     });
 }
 
