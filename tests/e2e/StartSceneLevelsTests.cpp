@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -55,6 +57,10 @@
 #include "game/Tasks/TaskController.h"
 #include "game/Upgrades/PlayerData.h"
 #include "game/Construction/BuildingArea.h"
+#include "game/Construction/ConstructionTaskController.h"
+#include "game/Controllers/GameEvent.h"
+#include "game/Player/RocketFlyUFO.h"
+#include "game/UI/OneButtonPanel.h"
 #include "game/Navigation/NavigationController.h"
 #include "game/Utils/DebugSignal.h"
 #include "game/Zones/Zone.h"
@@ -709,6 +715,79 @@ TEST_F(StartSceneLevels,
         scene.Run(30, 1.0 / 60.0);
         EXPECT_LT(saucer->GetTransform().Position().y, 4.0f) << "the site's trigger does not lift the saucer";
         EXPECT_NE(coop->ResourcePanel(), nullptr);
+    });
+}
+
+TEST_F(StartSceneLevels, LevelOnesRepairedRocketsNextLevelButtonPlaysTheCutsceneIntoTheWinPanelAndLevelTwo) {
+    WithStartScene([&](engine::Scene& scene, Scripts::LevelsController& levels) {
+        engine::Container* level = EnterLevelOne(scene, levels);
+        ASSERT_NE(level, nullptr);
+        engine::SceneObject& root = levels.CurrentLevelInstaller()->GetObject();
+        auto* zones = level->TryResolve<Scripts::ZoneController>();
+        auto* signals = level->TryResolve<Scripts::SignalController>();
+        auto* construction = level->TryResolve<Scripts::ConstructionTaskController>();
+        ASSERT_TRUE(zones && signals && construction);
+        // The north opened and the rocket repaired, as the chain's end leaves them.
+        zones->ForceActivateZone(4);
+        signals->SignalBus()->Fire(Scripts::GameEventSignal(Scripts::GameEvent::Reserved));
+        scene.Run(2, 1.0 / 60.0);
+        ASSERT_TRUE(root.Find("Sinkables/ZoneNorth")->ActiveInHierarchy());
+        construction->Model().Build();
+        ASSERT_TRUE(construction->IsComplete());
+
+        engine::SceneObject* rocket = root.Find("Sinkables/ZoneNorth/Rocket");
+        ASSERT_NE(rocket, nullptr);
+        engine::SceneObject* saucer = root.Find("PlayerSpawn/Saucer");
+        ASSERT_NE(saucer, nullptr);
+        const glm::vec3 at = rocket->GetTransform().Position();
+        saucer->GetTransform().SetPosition({at.x, 3.0f, at.z});
+        auto& ui = winflow::Panels(levels);
+        ASSERT_TRUE(winflow::RunUntil(scene, 60, [&ui] {
+            return ui.GetPanel<Scripts::OneButtonPanel>() != nullptr;
+        })) << "the saucer at the repaired rocket is offered the next level";
+        scene.Run(30, 1.0 / 60.0);
+        auto* cutscene = root.Find("RocketCutscene/RocketCutscene")->GetComponent<Scripts::RocketFlyUFO>();
+        ASSERT_NE(cutscene, nullptr);
+        ui.GetPanel<Scripts::OneButtonPanel>()->GetButton()->Click();
+        EXPECT_TRUE(cutscene->IsPlaying()) << "the launch plays before the win panel";
+        winflow::PressNextLevel(scene, levels);
+    });
+}
+
+TEST_F(StartSceneLevels, LevelOnesChainRunsTaskByTaskAndOpensEachZoneAtItsPlace) {
+    WithStartScene([&](engine::Scene& scene, Scripts::LevelsController& levels) {
+        engine::Container* level = EnterLevelOne(scene, levels);
+        ASSERT_NE(level, nullptr);
+        auto* tasks = level->TryResolve<Scripts::TaskController>();
+        auto* zones = level->TryResolve<Scripts::ZoneController>();
+        auto* signals = level->TryResolve<Scripts::SignalController>();
+        ASSERT_TRUE(tasks && zones && signals);
+        // The HUD's task list has no progress line for the sites' and the rocket's objectives (logged).
+        m_allowedErrors = {"no progress text for the objective type",
+                           "no objective line for the objective type"};
+        // Which zones are open once each task is done (the start area always is).
+        const std::map<std::int32_t, std::set<std::int32_t>> openAfter = {
+            {3, {1}}, {4, {1, 2}}, {7, {1, 2}}, {8, {1, 2, 3}}, {10, {1, 2, 3}}, {11, {1, 2, 3, 4}}};
+        for (std::size_t i = 0; i < tasks->Tasks().size(); ++i) {
+            Scripts::Task& task = *tasks->Tasks()[i];
+            SCOPED_TRACE("task " + std::to_string(task.Context().ID));
+            ASSERT_EQ(task.State(), Scripts::TaskState::InProgress) << "the chain has reached it";
+            for (std::size_t j = i + 1; j < tasks->Tasks().size(); ++j) {
+                EXPECT_EQ(tasks->Tasks()[j]->State(), Scripts::TaskState::NotAvailable)
+                    << "task " << tasks->Tasks()[j]->Context().ID << " waits";
+            }
+            const Scripts::TaskObjectiveContext& objective = task.MainObjective();
+            Report(*signals, objective.Type, objective.EntityGroup, objective.EntityID, objective.Amount);
+            EXPECT_EQ(task.State(), Scripts::TaskState::Complete);
+            scene.Run(2, 1.0 / 60.0);
+            if (const auto open = openAfter.find(task.Context().ID); open != openAfter.end()) {
+                for (Scripts::Zone* zone : zones->Zones()) {
+                    const bool expected = open->second.count(zone->Context().ID) > 0;
+                    EXPECT_EQ(zone->State() == Scripts::ZoneState::Active, expected)
+                        << "zone " << zone->Context().ID;
+                }
+            }
+        }
     });
 }
 
