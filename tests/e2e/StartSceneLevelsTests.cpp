@@ -622,10 +622,6 @@ TEST_F(StartSceneLevels, LevelOneOpensInItsStartAreaAndCompletingTheChainOpensEv
             EXPECT_TRUE(root.Find(path)->ActiveInHierarchy()) << path << " stands while its zone is locked";
         }
 
-        // The HUD's task list has no progress line for the sites' (Build) and the rocket's (Fix)
-        // objectives and logs that as an error for each row; the zones do not depend on it.
-        m_allowedErrors = {"no progress text for the objective type",
-                           "no objective line for the objective type"};
         signals->SignalBus()->Fire(Scripts::DebugSignal{Scripts::Command::CompleteAllTasks});
         scene.Run(180, 1.0 / 60.0);  // the walls fade and go
         for (Scripts::Zone* zone : zones->Zones()) {
@@ -762,9 +758,6 @@ TEST_F(StartSceneLevels, LevelOnesChainRunsTaskByTaskAndOpensEachZoneAtItsPlace)
         auto* zones = level->TryResolve<Scripts::ZoneController>();
         auto* signals = level->TryResolve<Scripts::SignalController>();
         ASSERT_TRUE(tasks && zones && signals);
-        // The HUD's task list has no progress line for the sites' and the rocket's objectives (logged).
-        m_allowedErrors = {"no progress text for the objective type",
-                           "no objective line for the objective type"};
         // Which zones are open once each task is done (the start area always is).
         const std::map<std::int32_t, std::set<std::int32_t>> openAfter = {
             {3, {1}}, {4, {1, 2}}, {7, {1, 2}}, {8, {1, 2, 3}}, {10, {1, 2, 3}}, {11, {1, 2, 3, 4}}};

@@ -36,8 +36,8 @@ std::string TaskElement::ProgressString(const TaskObjectiveContext& objective, f
         case ObjectiveType::Reach:
             return fmt::format("Level {0}", objective.EntityID);
         default:
-            throw std::out_of_range(
-                fmt::format("no progress text for the objective type {}", static_cast<int>(objective.Type)));
+            // The level's sites and rocket (Build, Fix) and the other kinds read as their authored format.
+            return objective.FormatProgress(value);
     }
 }
 
@@ -121,13 +121,7 @@ void TaskElement::ShowProgress(float value) {
                 text->SetSpriteSheet(sheet->Sprites());
             }
         }
-        try {
-            text->SetText(ProgressString(m_objective, value));
-        } catch (const std::out_of_range& error) {
-            engine::WriteLog(engine::LogChannel::Error,
-                             fmt::format("TaskElement: the task {}: {}", m_context.ID, error.what()));
-            text->SetText("");
-        }
+        text->SetText(ProgressString(m_objective, value));
     }
     if (ProgressBar* bar = m_progressBar.Get()) {
         // An objective with no target counts as done rather than dividing by zero.

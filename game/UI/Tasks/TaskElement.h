@@ -43,8 +43,8 @@ public:
     /// is logged and credited at once. Any other state claims nothing.
     void GetReward(Callback onComplete = {});
 
-    /// The progress text for `value` of `objective`; throws `std::out_of_range` for an objective type
-    /// other than collect, kill and reach.
+    /// The progress text for `value` of `objective`; a type other than collect, kill and reach (a site to
+    /// build, a rocket to fix) shows its authored progress format.
     static std::string ProgressString(const TaskObjectiveContext& objective, float value);
 
     std::int32_t TaskID() const { return m_context.ID; }

@@ -53,12 +53,16 @@ void TaskObjectiveText::Initialize(const TaskContext& taskContext) {
         }
         spriteIndex = sprite.SpriteAssetIndex;
     }
-    try {
-        text->SetText(ToProgressString(objective, spriteIndex));
-    } catch (const std::out_of_range& error) {
-        engine::WriteLog(engine::LogChannel::Error,
-                         fmt::format("TaskObjectiveText: the task {}: {}", taskContext.ID, error.what()));
-        text->SetText("");
+    switch (objective.Type) {
+        case ObjectiveType::Collect:
+        case ObjectiveType::Kill:
+        case ObjectiveType::Reach:
+            text->SetText(ToProgressString(objective, spriteIndex));
+            break;
+        default:
+            // A site to build or a rocket to fix has no count to collect: its line is the task's own words.
+            text->SetText(taskContext.Metadata.Description);
+            break;
     }
 }
 

@@ -17,8 +17,8 @@ class TaskController;
 class TaskObjectiveText : public Corvane::SetAnimator {
 public:
     void InjectDependencies(engine::Container& container) override;
-    /// Shows the context's first objective; a task without objectives, or of a type the line has no
-    /// words for, is logged and leaves the text empty.
+    /// Shows the context's first objective; a type other than collect, kill and reach shows the task's
+    /// description, and a task without objectives is logged and leaves the text empty.
     void Initialize(const TaskContext& taskContext);
 
     /// The line for `objective` with its sprite at `spriteIndex` of the text's sprite sheet; throws

@@ -106,9 +106,11 @@ TEST_F(TaskPanelTests, ProgressTextsByObjectiveType) {
                                              ProgressSettings::Default()};
         EXPECT_EQ(TaskElement::ProgressString(objective, c.Value), c.Text);
     }
-    const TaskObjectiveContext build{ObjectiveType::Build, EntityGroup::Building, 1, 1.0f,
-                                     ProgressSettings::Default()};
-    EXPECT_THROW(TaskElement::ProgressString(build, 0.0f), std::out_of_range);
+    // A site to build or a rocket to fix reads as its authored progress format.
+    ProgressSettings steps = ProgressSettings::Default();
+    steps.ProgressFormat = "{0}|{1}";
+    const TaskObjectiveContext fix{ObjectiveType::Fix, EntityGroup::Rocket, 1, 3.0f, steps};
+    EXPECT_EQ(TaskElement::ProgressString(fix, 1.0f), "1|3");
 }
 
 TEST_F(TaskPanelTests, AClaimedRewardFliesAtMostFiftyParticlesCreditsOnceAndTheRowLeaves) {
