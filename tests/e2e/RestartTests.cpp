@@ -135,8 +135,13 @@ struct Progress {
     std::string SaucerConfig;
 };
 
-Progress Read(GameSession& session, Scripts::PlayerController& saucer) {
+Progress Read(GameSession& session) {
     Progress progress;
+    Scripts::PlayerController* saucer = Upgrades(session).Player();
+    EXPECT_NE(saucer, nullptr);
+    if (!saucer) {
+        return progress;
+    }
     for (const auto& task : Tasks(session).Tasks()) {
         progress.Tasks[task->Data().ID] = task->State();
     }
@@ -173,9 +178,9 @@ Progress Read(GameSession& session, Scripts::PlayerController& saucer) {
         progress.CoopState = coop->Model().CurrentState();
     }
     progress.PlayerLevel =
-        saucer.PlayerLevelController() ? saucer.PlayerLevelController()->Level().Value() : -1;
+        saucer->PlayerLevelController() ? saucer->PlayerLevelController()->Level().Value() : -1;
     progress.SaucerLevel = upgrades.UpgradeLevel();
-    progress.SaucerConfig = saucer.Config() ? saucer.Config()->Address() : "";
+    progress.SaucerConfig = saucer->Config() ? saucer->Config()->Address() : "";
     return progress;
 }
 
@@ -227,6 +232,7 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         session.Build();
         Scripts::PlayerController* saucer = RunUntilLevelOne(session);
         ASSERT_NE(saucer, nullptr);
+        engine::Ref<Scripts::PlayerController> pilot(saucer);
 
         // Sink every bale of the roadside hay, and a few bushes of a group that is not emptied.
         Scripts::DestroyableObjectsContainer* hay = Group(session, "RoadsideHay");
@@ -246,10 +252,12 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         EXPECT_GT(Wallet(session).GetResource(CurrencyType::Money).Amount(), 0);
 
         // The debug command's 10000 XP raise the player level; its coins buy a speed step.
-        const std::int32_t levelBefore = saucer->PlayerLevelController()->Level().Value();
+        ASSERT_NE(pilot.Get(), nullptr);
+        const std::int32_t levelBefore = pilot->PlayerLevelController()->Level().Value();
         e2e::FireDebug(session, "AddResources");
         RunFrames(session, 2);
-        EXPECT_EQ(saucer->PlayerLevelController()->Level().Value(), levelBefore + 1);
+        ASSERT_NE(pilot.Get(), nullptr);
+        EXPECT_EQ(pilot->PlayerLevelController()->Level().Value(), levelBefore + 1);
         Scripts::UpgradeController& upgrades = Upgrades(session);
         ASSERT_TRUE(upgrades.CanUpgradeParameter(Parameter::Speed));
         const std::int32_t money = Wallet(session).GetResource(CurrencyType::Money).Amount();
@@ -262,8 +270,7 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         e2e::FireDebug(session, "NextLevel");
         RunFrames(session, 30);
         ASSERT_EQ(upgrades.UpgradeLevel(), 1);
-        saucer = upgrades.Player();
-        ASSERT_NE(saucer, nullptr);
+        ASSERT_NE(upgrades.Player(), nullptr);
 
         // The chain up to the coop's task: the cabbage harvest (task 4) opens the farmyard.
         for (int i = 0; i < 4; ++i) {
@@ -286,7 +293,7 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         ASSERT_EQ(Coop(session)->Model().Remain().at(CurrencyType::Wood)->Value(), 0);
         ASSERT_GT(Coop(session)->Model().Remain().at(CurrencyType::Wheat)->Value(), 0);
 
-        firstHalf = Read(session, *saucer);
+        firstHalf = Read(session);
         // The game stops: the session goes, and everything is saved on the way out.
     }
     EXPECT_EQ(Lookup(firstHalf.Tasks, 1), TaskState::RewardIssued);
@@ -302,9 +309,7 @@ TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSe
         session.Build();
         ASSERT_NE(RunUntilLevelOne(session), nullptr);
         RunFrames(session, 2);
-        Scripts::PlayerController* saucer = Upgrades(session).Player();
-        ASSERT_NE(saucer, nullptr);
-        ExpectSameProgress(Read(session, *saucer), firstHalf);
+        ExpectSameProgress(Read(session), firstHalf);
         // An open zone's walls fade at load and go a second later.
         RunFrames(session, 150);
         EXPECT_FALSE(e2e::LoadedLevel(session, "Level1")->Find("ZoneWalls/Farmyard")->ActiveSelf());
