@@ -119,9 +119,6 @@ void ExpectWalletSaved(const Scripts::GameResourcesController& wallet) {
 class LevelSession : public e2e::FreshDataFolderTest {};
 
 TEST_F(LevelSession, ARecordedSessionSinksTheHayBuysInTheShopOpensTheFarmyardBuildsTheCoopAndWinsLevelOne) {
-    // The task list has no progress text for a build objective yet and logs the coop's task row as an
-    // error; the row itself shows and the task counts the build.
-    AllowErrorLine("TaskElement: the task 6: no progress text for the objective type 6");
     const engine::InputReplay replay = engine::InputReplay::Load(kSession);
     const std::vector<e2e::RecordingCue> cues = e2e::ReadCues(kSession);
     GameSession session(std::make_unique<engine::NullAudioDevice>());

@@ -216,14 +216,7 @@ void ExpectSameProgress(const Progress& now, const Progress& before) {
         << "the saucer spawns with the saved saucer level's config";
 }
 
-class Restart : public e2e::FreshDataFolderTest {
-protected:
-    // The task list has no progress text for a build objective yet and logs the coop's task row as an
-    // error; the row itself shows and the task counts the build.
-    void SetUp() override {
-        AllowErrorLine("TaskElement: the task 6: no progress text for the objective type 6");
-    }
-};
+class Restart : public e2e::FreshDataFolderTest {};
 
 TEST_F(Restart, AStoppedGameStartsAgainWithEverythingTheFirstHalfReachedAndTheSecondHalfGoesOn) {
     Progress firstHalf;

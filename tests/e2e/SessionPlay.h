@@ -48,14 +48,10 @@ protected:
     ~FreshDataFolderTest() override { std::filesystem::remove_all(m_data); }
     void TearDown() override {
         for (const auto& line : m_log.Lines()) {
-            if (!Allowed(line.Text)) {
-                EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
-            }
+            EXPECT_NE(line.Channel, engine::LogChannel::Error) << line.Text;
         }
     }
     const std::filesystem::path& DataFolder() const { return m_data; }
-    /// A known error line (containing `text`) that the test lets through.
-    void AllowErrorLine(std::string text) { m_allowed.push_back(std::move(text)); }
 
 private:
     static std::filesystem::path FreshFolder() {
@@ -67,19 +63,9 @@ private:
         return path;
     }
 
-    bool Allowed(const std::string& line) const {
-        for (const std::string& text : m_allowed) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     std::filesystem::path m_data = FreshFolder();
     engine::ScopedDataFolder m_folder{m_data};
     engine::ScopedLogCapture m_log;
-    std::vector<std::string> m_allowed;
 };
 
 /// A note a recording carries for its test in a comment line under a frame line (the game skips

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "tests/e2e/SessionPlay.h"
 #include "app/GameApp.h"
 #include "app/GameSession.h"
 #include "engine/assets/AssetDatabase.h"
@@ -87,37 +88,8 @@ void WithStartScene(Body body) {
     }
 }
 
-/// Each test runs on a fresh data folder of its own (named per process, so parallel runs never share one)
-/// and must leave no error line in the log.
-class StartSceneLevels : public ::testing::Test {
-protected:
-    ~StartSceneLevels() override { std::filesystem::remove_all(m_data); }
-    void TearDown() override {
-        for (const auto& line : m_log.Lines()) {
-            const bool allowed = std::any_of(
-                m_allowedErrors.begin(), m_allowedErrors.end(),
-                [&line](const std::string& part) { return line.Text.find(part) != std::string::npos; });
-            EXPECT_TRUE(allowed || line.Channel != engine::LogChannel::Error) << line.Text;
-        }
-    }
-
-    /// Error lines holding one of these are a known limit the test lives with.
-    std::vector<std::string> m_allowedErrors;
-
-private:
-    static std::filesystem::path FreshFolder() {
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() /
-            ("quellar-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
-        return path;
-    }
-
-    std::filesystem::path m_data = FreshFolder();
-    engine::ScopedDataFolder m_folder{m_data};
-    engine::ScopedLogCapture m_log;
-};
+/// Each test runs on a fresh data folder of its own and must leave no error line in the log.
+using StartSceneLevels = e2e::FreshDataFolderTest;
 
 TEST_F(StartSceneLevels, TheFirstLevelLoadsUnderTheLevelParentAndTheReachedLevelSurvivesARestart) {
     WithStartScene([](engine::Scene& scene, Scripts::LevelsController& levels) {
