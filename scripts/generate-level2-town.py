@@ -14,14 +14,9 @@ model with the shared white material and a trigger box, a `DefaultDestroyObject`
 `DestroyableObjectsContainer` and a `ContainerSave`; the root the level's `ContainerSaveController`.
 --check prints the counts and writes nothing.
 """
-import argparse
-import json
-import os
-import random
 import sys
 
-from levelgen import (Layout, build_sinkables, decoration, dump, list_saves_controller, renderer, scatter,
-                      solid, transform)
+from levelgen import decoration, Layout, renderer, run_generator, scatter, solid, transform
 
 SEED = 2202
 
@@ -298,30 +293,7 @@ def build_props(rng):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--seed", type=int, default=SEED)
-    parser.add_argument("--output", default=os.path.join(here, "..", "content", "levels", "level_2.json"))
-    parser.add_argument("--check", action="store_true", help="print the counts, write nothing")
-    args = parser.parse_args()
-
-    with open(args.output, encoding="utf-8") as f:
-        level = json.load(f)
-    rng = random.Random(args.seed)
-    groups = build_props(rng)
-    kept = [c for c in level.get("children", []) if c.get("name") not in GENERATED]
-    level["children"] = kept + build_static() + [build_sinkables(groups, PROP_KINDS, True)]
-    list_saves_controller(level, True)
-
-    total = sum(len(g["props"]) for g in groups)
-    for g in groups:
-        print("%-15s %3d" % (g["name"], len(g["props"])))
-    print("%d props in %d groups" % (total, len(groups)))
-    if args.check:
-        return 0
-    with open(args.output, "w", encoding="utf-8") as f:
-        f.write(dump(level) + "\n")
-    return 0
+    return run_generator(__doc__, "level_2.json", SEED, build_props, build_static, PROP_KINDS, GENERATED)
 
 
 if __name__ == "__main__":

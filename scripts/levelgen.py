@@ -4,8 +4,11 @@ A generator describes its prop kinds in a table (model, trigger box, yield; see 
 collects groups of props with `Layout`, turns them into the `Sinkables` tree with `build_sinkables` and
 writes the level with `dump`, one object per line wherever an object has no children.
 """
+import argparse
 import json
 import math
+import os
+import random
 
 WHITE_MATERIAL = "materials/white"
 SINKABLES = "Sinkables"
@@ -254,3 +257,33 @@ def dump(value, indent=0):
                 items.append("%s    %s: %s" % (pad, json.dumps(key), json.dumps(item)))
         return "{\n" + ",\n".join(items) + "\n" + pad + "}"
     return json.dumps(value)
+
+
+def run_generator(doc, level_file, seed, build_props, build_static, kinds, generated):
+    """The command line of a level that is static scenery plus sinkable groups: --seed, --output (default
+    content/levels/<level_file>), --check (print the counts, write nothing). Objects named in `generated`
+    are replaced; the rest of the level is kept as it stands."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--seed", type=int, default=seed)
+    parser.add_argument("--output", default=os.path.join(here, "..", "content", "levels", level_file))
+    parser.add_argument("--check", action="store_true", help="print the counts, write nothing")
+    args = parser.parse_args()
+
+    with open(args.output, encoding="utf-8") as f:
+        level = json.load(f)
+    rng = random.Random(args.seed)
+    groups = build_props(rng)
+    kept = [c for c in level.get("children", []) if c.get("name") not in generated]
+    level["children"] = kept + build_static() + [build_sinkables(groups, kinds, True)]
+    list_saves_controller(level, True)
+
+    total = sum(len(g["props"]) for g in groups)
+    for g in groups:
+        print("%-15s %3d" % (g["name"], len(g["props"])))
+    print("%d props in %d groups" % (total, len(groups)))
+    if args.check:
+        return 0
+    with open(args.output, "w", encoding="utf-8") as f:
+        f.write(dump(level) + "\n")
+    return 0
