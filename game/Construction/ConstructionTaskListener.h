@@ -3,7 +3,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/core/Component.h"
-#include "engine/reactive/Subscription.h"
+#include "game/UI/TaskHud/TopTaskFollower.h"
 
 namespace Corvane {
 class UIController;
@@ -19,7 +19,6 @@ class IConstruction;
 class LevelsController;
 class Task;
 class TopConstructionResourcesPanel;
-class TopTaskPanel;
 
 /// Watches the HUD task panel (waiting a frame at a time until it exists): while its shown task is in
 /// progress and its main objective is (`Fix`, `Rocket`) or (`Build`, `Building`) of this construction's
@@ -28,7 +27,7 @@ class TopTaskPanel;
 class ConstructionTaskListener : public engine::Component {
 public:
     ConstructionTaskListener& SetConstruction(IConstruction* construction);
-    Task* TrackedTask() const { return m_task.Get(); }
+    Task* TrackedTask() const { return m_follower.Tracked(); }
     TopConstructionResourcesPanel* Panel() const { return m_panel.Get(); }
 
     void InjectDependencies(engine::Container& container) override;
@@ -41,19 +40,15 @@ public:
     }
 
 private:
-    void OnPanelInitialized();
-    void FindNextTask();
-    void HandleState();
+    bool Accepts(Task& task) const;
+    void ShowPanel();
     void HidePanel();
 
     engine::Ref<IConstruction> m_construction;
-    engine::Ref<Task> m_task;
     engine::Ref<Corvane::UIController> m_uiController;
     engine::Ref<engine::Container> m_diContainer;
     engine::Ref<TopConstructionResourcesPanel> m_panel;
-    engine::Ref<TopTaskPanel> m_taskPanel;
-    engine::Subscription m_taskState;
-    bool m_waitingForTaskPanel = false;
+    TopTaskFollower m_follower;
 };
 
 }  // namespace Quellar::Scripts

@@ -40,105 +40,50 @@ void UpgradeTaskListener::InitializeTasks(Corvane::UIController* uiController, e
         m_panelsHide =
             levelsController->OnPanelsHide.Subscribe([self = engine::Ref<UpgradeTaskListener>(this)] {
                 if (UpgradeTaskListener* listener = self.Get()) {
-                    listener->HidePanel();
+                    listener->m_follower.Forget();
                 }
             });
     }
-    if (uiController && uiController->GetPanel<TopTaskPanel>()) {
-        m_waitingForTaskPanel = false;
-        OnPanelInitialized();
-    } else {
-        m_waitingForTaskPanel = true;
-    }
+    m_follower.Start(*this, uiController,
+                     {[this](Task& task) { return Accepts(task); }, [this](Task&) { ShowPanel(); },
+                      [this] { HidePanel(); }});
 }
 
 void UpgradeTaskListener::OnUpdate() {
-    if (!m_waitingForTaskPanel) {
-        return;
-    }
-    Corvane::UIController* ui = m_uiController.Get();
-    if (ui && ui->GetPanel<TopTaskPanel>()) {
-        m_waitingForTaskPanel = false;
-        OnPanelInitialized();
-    }
+    m_follower.Update();
 }
 
 void UpgradeTaskListener::OnDestroyed() {
-    m_taskState.Dispose();
-    m_elementShown.Dispose();
+    m_follower.Dispose();
     m_panelsHide.Dispose();
     BaseController::OnDestroyed();
 }
 
-void UpgradeTaskListener::OnPanelInitialized() {
-    Corvane::UIController* ui = m_uiController.Get();
-    TopTaskPanel* taskPanel = ui ? ui->GetPanel<TopTaskPanel>() : nullptr;
-    m_taskPanel.Reset(taskPanel);
-    FindNextTask();
-    m_elementShown.Dispose();
-    if (taskPanel) {
-        m_elementShown = taskPanel->OnElementShowed().Subscribe(
-            [self = engine::Ref<UpgradeTaskListener>(this)](TopTaskElement&) {
-                if (UpgradeTaskListener* listener = self.Get()) {
-                    listener->FindNextTask();
-                }
-            });
-    }
-}
-
-void UpgradeTaskListener::FindNextTask() {
-    if (m_task) {
-        return;
-    }
-    const TopTaskPanel* taskPanel = m_taskPanel.Get();
-    // A HUD panel without its task element has no task to follow.
-    const TopTaskElement* element = taskPanel ? taskPanel->CurrentElement() : nullptr;
-    Task* task = element ? element->Task() : nullptr;
-    if (!task || task->State() != TaskState::InProgress || task->Complete() || task->Objectives().empty()) {
-        return;
-    }
-    const TaskObjectiveContext& objective = task->MainObjective();
+bool UpgradeTaskListener::Accepts(Task& task) {
+    const TaskObjectiveContext& objective = task.MainObjective();
     if (objective.Type != ObjectiveType::Reach || objective.EntityGroup != EntityGroup::Level) {
-        return;
+        return false;
     }
     const UpgradeController* upgrades = m_upgradeController.Get();
     if (!upgrades || !upgrades->TryGetDataFor(objective)) {
         engine::WriteLog(engine::LogChannel::Warning, "UpgradeTaskListener: the task asks for saucer level " +
                                                           std::to_string(objective.EntityID) +
                                                           ", which this level does not configure");
-        return;
+        return false;
     }
-    m_task.Reset(task);
     m_upgradeLevel = objective.EntityID;
-    HandleState();
+    return true;
 }
 
-void UpgradeTaskListener::HandleState() {
-    Task* task = m_task.Get();
-    if (!task) {
-        return;
-    }
-    if (task->State() == TaskState::InProgress) {
-        Corvane::UIController* ui = m_uiController.Get();
-        engine::Container* container = m_diContainer.Get();
-        const UpgradeController* upgrades = m_upgradeController.Get();
-        if (!m_panel && ui && container && upgrades && ui->HasPrefab<TopUpgradeResourcesPanel>()) {
-            TopUpgradeResourcesPanel& panel =
-                ui->ShowPanel<TopUpgradeResourcesPanel>(true, nullptr, 0, container);
-            m_panel.Reset(&panel);
-            panel.Initialize(*container, upgrades->GetDataFromHumanFor(m_upgradeLevel));
-        }
-        m_taskState.Dispose();
-        m_taskState = task->OnStateChanged().Subscribe(
-            [self = engine::Ref<UpgradeTaskListener>(this)](Task&, TaskState) {
-                if (UpgradeTaskListener* listener = self.Get()) {
-                    listener->HandleState();
-                }
-            });
-    } else if (task->State() == TaskState::Complete) {
-        m_taskState.Dispose();
-        HidePanel();
-        FindNextTask();
+void UpgradeTaskListener::ShowPanel() {
+    Corvane::UIController* ui = m_uiController.Get();
+    engine::Container* container = m_diContainer.Get();
+    const UpgradeController* upgrades = m_upgradeController.Get();
+    if (!m_panel && ui && container && upgrades && ui->HasPrefab<TopUpgradeResourcesPanel>()) {
+        TopUpgradeResourcesPanel& panel =
+            ui->ShowPanel<TopUpgradeResourcesPanel>(true, nullptr, 0, container);
+        m_panel.Reset(&panel);
+        panel.Initialize(*container, upgrades->GetDataFromHumanFor(m_upgradeLevel));
     }
 }
 
@@ -149,8 +94,6 @@ void UpgradeTaskListener::HidePanel() {
         ui->HideInstantiatedPanel(*panel, true);
     }
     m_panel.Reset(nullptr);
-    m_task.Reset(nullptr);
-    m_taskState.Dispose();
 }
 
 }  // namespace Quellar::Scripts

@@ -6,6 +6,7 @@
 #include "engine/base/Object.h"
 #include "engine/reactive/Subscription.h"
 #include "framework/Controllers/BaseController.h"
+#include "game/UI/TaskHud/TopTaskFollower.h"
 #include "game/UI/TaskHud/TopTaskPanel.h"
 #include "game/UI/Upgrades/TopUpgradeResourcesPanel.h"
 
@@ -32,7 +33,7 @@ public:
     void InitializeTasks(Corvane::UIController* uiController, engine::Container& container,
                          UpgradeController* upgradeController, LevelsController* levelsController);
 
-    Task* TrackedTask() const { return m_task.Get(); }
+    Task* TrackedTask() const { return m_follower.Tracked(); }
     TopUpgradeResourcesPanel* Panel() const { return m_panel.Get(); }
 
     void InjectDependencies(engine::Container& container) override;
@@ -43,24 +44,19 @@ protected:
     void Initialize() override;
 
 private:
-    void OnPanelInitialized();
-    void FindNextTask();
-    void HandleState();
+    bool Accepts(Task& task);
+    void ShowPanel();
     void HidePanel();
 
     engine::Ref<Corvane::UIController> m_uiController;
     engine::Ref<engine::Container> m_diContainer;
     engine::Ref<UpgradeController> m_upgradeController;
     engine::Ref<LevelsController> m_levelsController;
-    engine::Ref<Task> m_task;
     engine::Ref<TopUpgradeResourcesPanel> m_panel;
     /// The saucer level (counted from 1) whose price is shown.
     std::int32_t m_upgradeLevel = 0;
-    engine::Ref<TopTaskPanel> m_taskPanel;
-    engine::Subscription m_taskState;
-    engine::Subscription m_elementShown;
+    TopTaskFollower m_follower;
     engine::Subscription m_panelsHide;
-    bool m_waitingForTaskPanel = false;
 };
 
 }  // namespace Quellar::Scripts
