@@ -1,8 +1,12 @@
 // Reward particles flying to a HUD counter.
 #include "game/UI/Resources/ResourceParticlesPanel.h"
 
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
@@ -226,6 +230,37 @@ void ResourceParticlesPanel::Credit(std::int32_t amount) {
     if (GameResourcesController* wallet = m_gameResourcesController.GetAlive()) {
         wallet->GetResource(m_resource).Add(amount);
         m_credited += amount;
+    }
+}
+
+std::int32_t ResourceParticlesPanel::ParticlesFor(std::int32_t amount) {
+    return std::clamp(amount, 1, 50);
+}
+
+void ResourceParticlesPanel::FlyRewards(Corvane::UIController* ui, GameResourcesController* wallet,
+                                        const std::vector<CurrencyWithAmount>& rewards,
+                                        const Callback& onComplete, const std::string& what) {
+    for (const CurrencyWithAmount& reward : rewards) {
+        try {
+            if (!ui || !ui->HasPrefab<ResourceParticlesPanel>()) {
+                throw std::runtime_error("no reward particles panel");
+            }
+            ResourceParticlesPanel& particles = ui->ShowPanel<ResourceParticlesPanel>(true);
+            if (onComplete) {
+                particles.OnAllAttracted().Subscribe(onComplete).AddTo(particles);
+            }
+            particles.AutoEmit(reward.Type, reward.Amount, ParticlesFor(reward.Amount));
+        } catch (const std::exception& error) {
+            // The reward is credited without its flight rather than lost.
+            engine::WriteLog(engine::LogChannel::Error,
+                             what + " cannot fly (" + error.what() + "): credited at once");
+            if (wallet) {
+                wallet->GetResource(reward.Type).Add(reward.Amount);
+            }
+            if (onComplete) {
+                onComplete();
+            }
+        }
     }
 }
 

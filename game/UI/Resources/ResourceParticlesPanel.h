@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -40,6 +41,16 @@ class GameResourcesController;
 class ResourceParticlesPanel : public Corvane::UIPanel {
 public:
     using Callback = std::function<void()>;
+
+    /// How many particles a reward of `amount` flies with: the amount, at least 1 and at most 50.
+    static std::int32_t ParticlesFor(std::int32_t amount);
+    /// Flies each of `rewards` to its HUD counter in a panel of its own (which credits it), `onComplete`
+    /// running when each panel's particles have all arrived. A reward whose panel cannot open is logged as
+    /// an error ("<what> cannot fly"), credited to `wallet` at once, and `onComplete` runs for it all the
+    /// same.
+    static void FlyRewards(Corvane::UIController* ui, GameResourcesController* wallet,
+                           const std::vector<CurrencyWithAmount>& rewards, const Callback& onComplete,
+                           const std::string& what);
 
     void InjectDependencies(engine::Container& container) override;
     void OnInjected() override { Initialize(); }

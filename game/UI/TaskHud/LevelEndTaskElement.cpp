@@ -1,7 +1,6 @@
 // One row of the level-end task list.
 #include "game/UI/TaskHud/LevelEndTaskElement.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -53,10 +52,6 @@ void LevelEndTaskElement::Unsubscribe() {
     }
     m_taskSubscriptions.clear();
     m_buttonSubscription.Dispose();
-}
-
-std::int32_t LevelEndTaskElement::ParticlesFor(std::int32_t amount) {
-    return std::clamp(amount, 1, 50);
 }
 
 std::string LevelEndTaskElement::ProgressString(const TaskObjectiveContext& objective, float value,
@@ -194,26 +189,11 @@ void LevelEndTaskElement::GetReward(Callback onComplete) {
     if (!task) {
         return;
     }
-    Corvane::UIController* ui = m_uiController.Get();
     // Copied: issuing the reward may change what the task holds.
     const std::vector<CurrencyWithAmount> rewards = task->Context().Rewards();
-    for (const CurrencyWithAmount& reward : rewards) {
-        if (!ui || !ui->HasPrefab<ResourceParticlesPanel>()) {
-            // Nothing to fly: the wallet is credited all the same.
-            if (GameResourcesController* wallet = m_gameResources.GetAlive()) {
-                wallet->GetResource(reward.Type).Add(reward.Amount);
-            }
-            if (onComplete) {
-                onComplete();
-            }
-            continue;
-        }
-        ResourceParticlesPanel& particles = ui->ShowPanel<ResourceParticlesPanel>(true);
-        if (onComplete) {
-            particles.OnAllAttracted().Subscribe(onComplete).AddTo(particles);
-        }
-        particles.AutoEmit(reward.Type, reward.Amount, ParticlesFor(reward.Amount));
-    }
+    ResourceParticlesPanel::FlyRewards(
+        m_uiController.Get(), m_gameResources.GetAlive(), rewards, onComplete,
+        fmt::format("LevelEndTaskElement: the reward of the task {}", task->Context().ID));
     task->GetReward();
 }
 

@@ -54,8 +54,6 @@ public:
     /// `Collect` the authored format and the inline sprite, `Kill` "{value}|{target}", `Reach`
     /// "Level {EntityID}"; other objective types have none (empty).
     static std::string ProgressString(const TaskObjectiveContext& objective, float value, int spriteIndex);
-    /// The particles a reward of `amount` flies in.
-    static std::int32_t ParticlesFor(std::int32_t amount);
 
     engine::Text* Title() const { return m_title.Get(); }
     engine::Text* ProgressText() const { return m_progressText.Get(); }

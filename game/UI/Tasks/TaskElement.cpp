@@ -3,8 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
@@ -193,31 +191,9 @@ void TaskElement::GetReward(Callback onComplete) {
     if (!task || task->State() != TaskState::Complete) {
         return;
     }
-    Corvane::UIController* ui = m_uiController.Get();
-    for (const CurrencyWithAmount& reward : m_context.Rewards()) {
-        try {
-            if (!ui) {
-                throw std::runtime_error("no panel controller");
-            }
-            ResourceParticlesPanel& particles = ui->ShowPanel<ResourceParticlesPanel>();
-            if (onComplete) {
-                particles.OnAllAttracted().Subscribe(onComplete).AddTo(particles);
-            }
-            particles.AutoEmit(reward.Type, reward.Amount, std::clamp(reward.Amount, 1, MaxRewardParticles));
-        } catch (const std::exception& error) {
-            // The reward is credited without its flight rather than lost.
-            engine::WriteLog(
-                engine::LogChannel::Error,
-                fmt::format("TaskElement: the reward of the task {} cannot fly ({}): credited at once",
-                            m_context.ID, error.what()));
-            if (GameResourcesController* wallet = m_resources.Get()) {
-                wallet->GetResource(reward.Type).Add(reward.Amount);
-            }
-            if (onComplete) {
-                onComplete();
-            }
-        }
-    }
+    ResourceParticlesPanel::FlyRewards(m_uiController.Get(), m_resources.Get(), m_context.Rewards(),
+                                       onComplete,
+                                       fmt::format("TaskElement: the reward of the task {}", m_context.ID));
     task->GetReward();
 }
 

@@ -27,8 +27,6 @@ class TaskPanel;
 class TaskElement : public Corvane::SetAnimator {
 public:
     using Callback = std::function<void()>;
-    /// The most particles one claimed reward flies as.
-    static constexpr std::int32_t MaxRewardParticles = 50;
 
     void InjectDependencies(engine::Container& container) override;
     /// Shows `task` in `panel` and follows it.

@@ -53,11 +53,11 @@ TEST(LevelEndTaskElementText, ProgressReadsByObjectiveType) {
 }
 
 TEST(LevelEndTaskElementText, ARewardFliesInOneToFiftyParticles) {
-    EXPECT_EQ(LevelEndTaskElement::ParticlesFor(120), 50);
-    EXPECT_EQ(LevelEndTaskElement::ParticlesFor(50), 50);
-    EXPECT_EQ(LevelEndTaskElement::ParticlesFor(20), 20);
-    EXPECT_EQ(LevelEndTaskElement::ParticlesFor(1), 1);
-    EXPECT_EQ(LevelEndTaskElement::ParticlesFor(0), 1);
+    EXPECT_EQ(ResourceParticlesPanel::ParticlesFor(120), 50);
+    EXPECT_EQ(ResourceParticlesPanel::ParticlesFor(50), 50);
+    EXPECT_EQ(ResourceParticlesPanel::ParticlesFor(20), 20);
+    EXPECT_EQ(ResourceParticlesPanel::ParticlesFor(1), 1);
+    EXPECT_EQ(ResourceParticlesPanel::ParticlesFor(0), 1);
 }
 
 class LevelEndFixture : public StartSceneFixture {
