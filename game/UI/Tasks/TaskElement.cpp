@@ -1,6 +1,5 @@
 // One row of the main screen's task panel.
 #include "game/UI/Tasks/TaskElement.h"
-
 #include <fmt/format.h>
 
 
