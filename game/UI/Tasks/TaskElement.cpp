@@ -1,7 +1,7 @@
 // One row of the main screen's task panel.
 #include "game/UI/Tasks/TaskElement.h"
-#include <fmt/format.h>
 
+#include <fmt/format.h>
 
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
