@@ -34,6 +34,7 @@
 #include "game/Controllers/LogEventController.h"
 #include "game/Registration.h"
 #include "game/States/StaticGameData.h"
+#include "support/RenderedCheck.h"
 
 namespace Quellar::Scripts::shelltests {
 
@@ -146,6 +147,23 @@ protected:
         if (beforeFirstFrame) {
             beforeFirstFrame();
         }
+    }
+    /// Draws the start scene in a window (the test is skipped where none can open): starts up, runs
+    /// `warmup` frames into the main state, runs `body(frames)`, then checks that no OpenGL error was
+    /// logged and closes the scene while the window is still open.
+    template <class Body>
+    void DrawInMainState(Body&& body, int warmup = 70) {
+        const engine::testing::RenderedCheckWindow window;
+        if (!window) {
+            GTEST_SKIP() << window.Unavailable();
+        }
+        engine::testing::RenderedFrames frames(window);
+        StartUp();
+        frames.Run(*m_scene, warmup);
+        ASSERT_TRUE(Flow().IsInState("MainState"));
+        body(frames);
+        EXPECT_FALSE(m_log.Contains("OpenGL error"));
+        m_scene.reset();
     }
     void Steps(int count, double seconds = 1.0 / 60.0) {
         for (int i = 0; i < count; ++i) {

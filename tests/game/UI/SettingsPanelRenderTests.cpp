@@ -20,15 +20,7 @@ namespace Quellar::Scripts::shelltests {
 namespace {
 
 TEST_F(StartSceneFixture, TheSettingsPanelDrawsItsTogglesReadably) {
-    const engine::testing::RenderedCheckWindow window;
-    if (!window) {
-        GTEST_SKIP() << window.Unavailable();
-    }
-    {
-        engine::testing::RenderedFrames frames(window);
-        StartUp();
-        frames.Run(*m_scene, 70);
-        ASSERT_TRUE(Flow().IsInState("MainState"));
+    DrawInMainState([&](engine::testing::RenderedFrames& frames) {
         SettingsPanel& panel = Service<Corvane::UIController>().ShowPanel<SettingsPanel>();
         panel.GetObject().Find("Window/Vibration/Toggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
         panel.GetObject().Find("Window/Sound/Toggle")->GetComponent<engine::Toggle>()->SetIsOn(false);
@@ -36,13 +28,11 @@ TEST_F(StartSceneFixture, TheSettingsPanelDrawsItsTogglesReadably) {
         EXPECT_FALSE(panel.IsVibrate());
         EXPECT_TRUE(panel.IsSound());
         EXPECT_EQ(panel.Context().State, Corvane::AnimatorState::Showed);
-        EXPECT_FALSE(m_log.Contains("OpenGL error"));
 
         const std::filesystem::path path =
             engine::testing::WriteCheckScreenshot(frames.Renderer(), "settings_panel.png", "settings");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        m_scene.reset();
-    }
+    });
 }
 
 }  // namespace

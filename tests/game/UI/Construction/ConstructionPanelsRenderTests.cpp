@@ -22,10 +22,6 @@ namespace Quellar::Scripts::shelltests {
 namespace {
 
 TEST_F(StartSceneFixture, ThePayInPanelAndTheConstructionStripDrawReadably) {
-    const engine::testing::RenderedCheckWindow window;
-    if (!window) {
-        GTEST_SKIP() << window.Unavailable();
-    }
     ConstructionTaskConfig config;
     config.SetName("Render").SetSteps(
         {ConstructionStep{{{CurrencyType::Wood, 50}, {CurrencyType::Stone, 20}, {CurrencyType::Steel, 12}}}});
@@ -33,11 +29,7 @@ TEST_F(StartSceneFixture, ThePayInPanelAndTheConstructionStripDrawReadably) {
     ConstructionModel model;
     model.InitializeConfig(config);
     model.InitializeData(record);
-    {
-        engine::testing::RenderedFrames frames(window);
-        StartUp();
-        frames.Run(*m_scene, 70);
-        ASSERT_TRUE(Flow().IsInState("MainState"));
+    DrawInMainState([&](engine::testing::RenderedFrames& frames) {
         auto& wallet = Service<GameResourcesController>();
         wallet.GetResource(CurrencyType::Wood).Set(80);
         wallet.GetResource(CurrencyType::Stone).Set(6);
@@ -60,12 +52,10 @@ TEST_F(StartSceneFixture, ThePayInPanelAndTheConstructionStripDrawReadably) {
         frames.Run(*m_scene, 60);
         EXPECT_EQ(model.Remain().at(CurrencyType::Stone)->Value(), 14);
         EXPECT_EQ(panel.GetElement(CurrencyType::Stone)->TextElement()->GetText(), "14");
-        EXPECT_FALSE(m_log.Contains("OpenGL error"));
         const std::filesystem::path path = engine::testing::WriteCheckScreenshot(
             frames.Renderer(), "construction_panels.png", "construction");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        m_scene.reset();
-    }
+    });
 }
 
 }  // namespace

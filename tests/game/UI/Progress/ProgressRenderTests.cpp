@@ -22,23 +22,13 @@ class ProgressRenderFixture : public StartSceneFixture {
 protected:
     /// Level 1 drawn, `setUp` run in it, 60 frames more, and the frame written to `name`.
     void Draw(const std::string& name, const std::function<void()>& setUp) {
-        const engine::testing::RenderedCheckWindow window;
-        if (!window) {
-            GTEST_SKIP() << window.Unavailable();
-        }
-        {
-            engine::testing::RenderedFrames frames(window);
-            StartUp();
-            frames.Run(*m_scene, 70);
-            ASSERT_TRUE(Flow().IsInState("MainState"));
+        DrawInMainState([&](engine::testing::RenderedFrames& frames) {
             setUp();
             frames.Run(*m_scene, 60);
-            EXPECT_FALSE(m_log.Contains("OpenGL error"));
             const std::filesystem::path path =
                 engine::testing::WriteCheckScreenshot(frames.Renderer(), name, name.c_str());
             EXPECT_TRUE(std::filesystem::exists(path)) << path;
-            m_scene.reset();
-        }
+        });
     }
 };
 

@@ -21,15 +21,7 @@ namespace Quellar::Scripts::shelltests {
 namespace {
 
 TEST_F(StartSceneFixture, TheHudTaskCelebratesAndTheLevelEndListDrawReadably) {
-    const engine::testing::RenderedCheckWindow window;
-    if (!window) {
-        GTEST_SKIP() << window.Unavailable();
-    }
-    {
-        engine::testing::RenderedFrames frames(window);
-        StartUp();
-        frames.Run(*m_scene, 70);
-        ASSERT_TRUE(Flow().IsInState("MainState"));
+    DrawInMainState([&](engine::testing::RenderedFrames& frames) {
         engine::Container* level = Service<LevelsController>().LevelContainer();
         ASSERT_NE(level, nullptr);
         auto& ui = Service<Corvane::UIController>();
@@ -44,7 +36,6 @@ TEST_F(StartSceneFixture, TheHudTaskCelebratesAndTheLevelEndListDrawReadably) {
         Service<SignalController>().SignalBus()->Fire(TaskEventSignal{bales});
         frames.Run(*m_scene, 24);
         EXPECT_TRUE(hud->CurrentElement()->CompletionPlayed());
-        EXPECT_FALSE(m_log.Contains("OpenGL error"));
         const std::filesystem::path celebration =
             engine::testing::WriteCheckScreenshot(frames.Renderer(), "hud_task_complete.png", "HUD task");
         EXPECT_TRUE(std::filesystem::exists(celebration)) << celebration;
@@ -57,8 +48,7 @@ TEST_F(StartSceneFixture, TheHudTaskCelebratesAndTheLevelEndListDrawReadably) {
         const std::filesystem::path levelEnd = engine::testing::WriteCheckScreenshot(
             frames.Renderer(), "level_end_tasks.png", "level-end tasks");
         EXPECT_TRUE(std::filesystem::exists(levelEnd)) << levelEnd;
-        m_scene.reset();
-    }
+    });
 }
 
 }  // namespace

@@ -20,50 +20,44 @@ namespace Quellar::Scripts::shelltests {
 namespace {
 
 TEST_F(StartSceneFixture, TheTaskPanelsDrawTheirRowsReadably) {
-    const engine::testing::RenderedCheckWindow window;
-    if (!window) {
-        GTEST_SKIP() << window.Unavailable();
-    }
-    {
-        engine::testing::RenderedFrames frames(window);
-        StartUp();
-        frames.Run(*m_scene, 110);
-        ASSERT_TRUE(Flow().IsInState("MainState"));
-        auto& panels = Service<Corvane::UIController>();
-        // The level's HUD opened the task panel with the level's tasks in progress.
-        TaskPanel* tasks = panels.GetPanel<TaskPanel>();
-        ASSERT_NE(tasks, nullptr);
-        const std::vector<TaskElement*> rows = tasks->TasksParent()->Get<TaskElement>();
-        ASSERT_FALSE(rows.empty());
-        EXPECT_FALSE(rows.front()->ProgressText()->GetText().empty());
-        // The title counts the tasks the next locked zone (the farmyard) waits for.
-        EXPECT_EQ(tasks->TitleText()->GetText(), "Tasks 0|1");
-        EXPECT_TRUE(engine::testing::WriteCheckScreenshot(frames.Renderer(), "task_panel.png", "task panel")
-                        .has_filename());
+    DrawInMainState(
+        [&](engine::testing::RenderedFrames& frames) {
+            auto& panels = Service<Corvane::UIController>();
+            // The level's HUD opened the task panel with the level's tasks in progress.
+            TaskPanel* tasks = panels.GetPanel<TaskPanel>();
+            ASSERT_NE(tasks, nullptr);
+            const std::vector<TaskElement*> rows = tasks->TasksParent()->Get<TaskElement>();
+            ASSERT_FALSE(rows.empty());
+            EXPECT_FALSE(rows.front()->ProgressText()->GetText().empty());
+            // The title counts the tasks the next locked zone (the farmyard) waits for.
+            EXPECT_EQ(tasks->TitleText()->GetText(), "Tasks 0|1");
+            EXPECT_TRUE(
+                engine::testing::WriteCheckScreenshot(frames.Renderer(), "task_panel.png", "task panel")
+                    .has_filename());
 
-        tasks->SetExpand(true, true);
-        frames.Run(*m_scene, 30);
-        engine::testing::WriteCheckScreenshot(frames.Renderer(), "task_panel_expanded.png",
-                                              "expanded task panel");
+            tasks->SetExpand(true, true);
+            frames.Run(*m_scene, 30);
+            engine::testing::WriteCheckScreenshot(frames.Renderer(), "task_panel_expanded.png",
+                                                  "expanded task panel");
 
-        auto& levels = Service<LevelsController>();
-        ASSERT_NE(levels.CurrentLevelInstaller(), nullptr);
-        engine::Container* level = levels.CurrentLevelInstaller()->LevelContainer();
-        ASSERT_NE(level, nullptr);
-        ZoneTasksPanel& zone = panels.ShowPanel<ZoneTasksPanel>(true, nullptr, 0, level);
-        zone.InstantiateTasks(nullptr);
-        frames.Run(*m_scene, 40);
-        const std::vector<TaskObjectiveText*> lines = zone.TasksParent()->Get<TaskObjectiveText>();
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.front()->TextField()->GetText().rfind("Collect ", 0), 0u)
-            << lines.front()->TextField()->GetText();
-        engine::testing::WriteCheckScreenshot(frames.Renderer(), "zone_tasks_panel.png", "zone task list");
-        EXPECT_FALSE(m_log.Contains("OpenGL error"));
-        for (const std::string& line : ErrorLines()) {
-            ADD_FAILURE() << line;
-        }
-        m_scene.reset();
-    }
+            auto& levels = Service<LevelsController>();
+            ASSERT_NE(levels.CurrentLevelInstaller(), nullptr);
+            engine::Container* level = levels.CurrentLevelInstaller()->LevelContainer();
+            ASSERT_NE(level, nullptr);
+            ZoneTasksPanel& zone = panels.ShowPanel<ZoneTasksPanel>(true, nullptr, 0, level);
+            zone.InstantiateTasks(nullptr);
+            frames.Run(*m_scene, 40);
+            const std::vector<TaskObjectiveText*> lines = zone.TasksParent()->Get<TaskObjectiveText>();
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front()->TextField()->GetText().rfind("Collect ", 0), 0u)
+                << lines.front()->TextField()->GetText();
+            engine::testing::WriteCheckScreenshot(frames.Renderer(), "zone_tasks_panel.png",
+                                                  "zone task list");
+            for (const std::string& line : ErrorLines()) {
+                ADD_FAILURE() << line;
+            }
+        },
+        110);
 }
 
 }  // namespace

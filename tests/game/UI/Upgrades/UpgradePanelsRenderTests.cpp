@@ -23,15 +23,7 @@ namespace Quellar::Scripts::shelltests {
 namespace {
 
 TEST_F(StartSceneFixture, TheUpgradeShopDrawsItsRowsReadably) {
-    const engine::testing::RenderedCheckWindow window;
-    if (!window) {
-        GTEST_SKIP() << window.Unavailable();
-    }
-    {
-        engine::testing::RenderedFrames frames(window);
-        StartUp();
-        frames.Run(*m_scene, 70);
-        ASSERT_TRUE(Flow().IsInState("MainState"));
+    DrawInMainState([&](engine::testing::RenderedFrames& frames) {
         Service<GameResourcesController>().GetResource(CurrencyType::Money).Set(45);
         engine::Container* level = Service<LevelsController>().LevelContainer();
         ASSERT_NE(level, nullptr);
@@ -39,24 +31,14 @@ TEST_F(StartSceneFixture, TheUpgradeShopDrawsItsRowsReadably) {
             Service<Corvane::UIController>().ShowPanel<UpgradesPanel>(true, nullptr, 0, level);
         frames.Run(*m_scene, 40);
         EXPECT_EQ(shop.Rows().size(), level->Resolve<UpgradeController>().ParameterInfos().size());
-        EXPECT_FALSE(m_log.Contains("OpenGL error"));
         const std::filesystem::path path =
             engine::testing::WriteCheckScreenshot(frames.Renderer(), "upgrades_panel.png", "upgrades");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        m_scene.reset();
-    }
+    });
 }
 
 TEST_F(StartSceneFixture, TheSaucerLevelPopupDrawsOverTheAlien) {
-    const engine::testing::RenderedCheckWindow window;
-    if (!window) {
-        GTEST_SKIP() << window.Unavailable();
-    }
-    {
-        engine::testing::RenderedFrames frames(window);
-        StartUp();
-        frames.Run(*m_scene, 70);
-        ASSERT_TRUE(Flow().IsInState("MainState"));
+    DrawInMainState([&](engine::testing::RenderedFrames& frames) {
         Service<GameResourcesController>().GetResource(CurrencyType::Money).Set(90);
         engine::Container* level = Service<LevelsController>().LevelContainer();
         ASSERT_NE(level, nullptr);
@@ -71,12 +53,10 @@ TEST_F(StartSceneFixture, TheSaucerLevelPopupDrawsOverTheAlien) {
         ASSERT_NE(alien->Panel(), nullptr);
         frames.Run(*m_scene, 60);
         EXPECT_EQ(alien->Panel()->Lines().size(), upgrades.GetDataFor(1).CostList.size());
-        EXPECT_FALSE(m_log.Contains("OpenGL error"));
         const std::filesystem::path path =
             engine::testing::WriteCheckScreenshot(frames.Renderer(), "upgrading_alien_panel.png", "alien");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        m_scene.reset();
-    }
+    });
 }
 
 }  // namespace
